@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+// A throw-away application folder for one test: the data folders the editor
+// expects, files written into it, and what the editor left there.
+class TempAppDir {
+public:
+    TempAppDir();
+    // The application folder; its parent is this test's own.
+    QString path() const { return dir_.path() + "/app"; }
+    QString parent() const { return dir_.path(); }
+    QString file(const QString &relative) const { return path() + '/' + relative; }
+    void makeFolder(const QString &relative) const;
+    void makeDataFolders() const; // PLIKI, PLIKI/PALETY, ETAPY, OBIEKTY/KIV_EXPORT
+    void write(const QString &relative, const QByteArray &bytes) const;
+    QByteArray read(const QString &relative) const;
+    bool exists(const QString &relative) const;
+
+private:
+    QTemporaryDir dir_;
+};
