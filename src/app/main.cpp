@@ -1,0 +1,17 @@
+#include "editor/frmqe.h"
+#include "editor/qtdialogs.h"
+
+#include <QApplication>
+#include <QScreen>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QtDialogs dialogs;
+    // The editor's data lives beside the program, wherever it is copied.
+    frmQE window(QCoreApplication::applicationDirPath(), dialogs);
+    const QRect screen = window.screen()->availableGeometry();
+    window.move(screen.center() - window.rect().center());
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,46 @@
+#include "editor/fonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace fonts {
+namespace {
+// Bundled in the executable, so no desktop can swap them for other ones.
+QString bundledFamily(const QString &resource, const QString &fallback)
+{
+    const int id = QFontDatabase::addApplicationFont(resource);
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    return families.isEmpty() ? fallback : families.constFirst();
+}
+} // namespace
+
+QFont fixed()
+{
+    static const QString family = bundledFamily(QStringLiteral(":/fonts/fixed.otb"), QStringLiteral("Monospace"));
+    QFont font(family);
+    font.setPixelSize(14);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    return font;
+}
+
+QFont dialog()
+{
+    static const QString family = [] {
+        bundledFamily(QStringLiteral(":/fonts/dialog-bold.ttf"), QString());
+        return bundledFamily(QStringLiteral(":/fonts/dialog.ttf"), QStringLiteral("Sans Serif"));
+    }();
+    QFont font(family);
+    font.setStretch(QFont::Condensed);
+    font.setPixelSize(11);
+    return font;
+}
+
+QFont swatch()
+{
+    QFont font = dialog();
+    font.setBold(true);
+    return font;
+}
+
+} // namespace fonts

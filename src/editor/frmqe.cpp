@@ -1,0 +1,171 @@
+#include "editor/frmqe.h"
+
+#include "editor/colours/dlgpaleta.h"
+#include "editor/frmzestawy.h"
+#include "editor/textrules.h"
+#include "editor/widgets/checkbox.h"
+#include "editor/widgets/clicklabel.h"
+#include "editor/widgets/textbox.h"
+#include "level/codepage.h"
+#include "level/fileio.h"
+#include "level/paths.h"
+#include "level/titletext.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QPushButton>
+
+frmQE::frmQE(const QString &appFolder, Dialogs &dialogs)
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      strKatalogApp(QDir::cleanPath(QDir(appFolder).absolutePath())),
+      dialogs_(dialogs)
+{
+    buildLayout();
+    connectHandlers();
+    Form_Load();
+}
+
+frmQE::~frmQE()
+{
+    delete dlgPaleta_;
+    delete frmZestawy_;
+}
+
+QString frmQE::appPath(const QString &relative) const
+{
+    return strKatalogApp + QLatin1Char('/') + relative;
+}
+
+void frmQE::connectHandlers()
+{
+    connect(txtNazwa, &QLineEdit::textChanged, this, &frmQE::txtNazwa_Change);
+    connect(txtNazwa, &TextBox::gotFocus, this, &frmQE::txtNazwa_GotFocus);
+    connect(txtNazwa, &TextBox::lostFocus, this, [this] { txtNazwa_Validate(); txtNazwa_LostFocus(); });
+    connect(txtAutor, &QLineEdit::textChanged, this, &frmQE::txtAutor_Change);
+    connect(txtAutor, &TextBox::gotFocus, this, &frmQE::txtAutor_GotFocus);
+    connect(txtAutor, &TextBox::lostFocus, this, [this] { txtAutor_Validate(); txtAutor_LostFocus(); });
+    connect(txtData, &TextBox::gotFocus, this, &frmQE::txtData_GotFocus);
+    connect(txtData, &TextBox::lostFocus, this, &frmQE::txtData_Validate);
+    for (int k = 0; k < 3; ++k) {
+        connect(txtAutorGry[k], &QLineEdit::textChanged, this, [this, k] { txtAutorGry_Change(k); });
+        connect(txtAutorGry[k], &TextBox::gotFocus, this, [this, k] { txtAutorGry_GotFocus(k); });
+        connect(txtAutorGry[k], &TextBox::lostFocus, this, [this, k] { txtAutorGry_Validate(k); txtAutorGry_LostFocus(k); });
+    }
+    connect(cmdBlokuj, &QPushButton::clicked, this, &frmQE::cmdBlokuj_Click);
+}
+
+// ---- Start-up
+
+void frmQE::Form_Load()
+{
+    setCaption();
+    setFolders();
+    loadPalette();
+    loadWorldColours();
+    showStartSwatches();
+    numberTilePictures();
+    loadTileSets();
+    selectInitialWorldAndLevel();
+    loadLevelOne();
+    readTitleText();
+}
+
+void frmQE::setCaption()
+{
+    setWindowTitle(QStringLiteral("Tesma Rorevederir [wersja %1.%2.%3]").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
+}
+
+void frmQE::setFolders()
+{
+    QDir::setCurrent(strKatalogApp + QStringLiteral("/.."));
+    strKatalogIO = QDir::cleanPath(QDir::currentPath());
+}
+
+void frmQE::loadPalette() {}
+
+void frmQE::loadWorldColours() {}
+
+void frmQE::showStartSwatches() {}
+
+void frmQE::numberTilePictures()
+{
+    frmZestawy_ = new frmZestawy();
+    for (int w = 0; w < frmZestawy::kWorlds; ++w)
+        for (int c = 0; c < frmZestawy::kPicturesPerWorld; ++c)
+            if (ClickLabel *picture = frmZestawy_->tile(w, c))
+                picture->setTag(QString::number(c));
+}
+
+void frmQE::loadTileSets() {}
+
+void frmQE::selectInitialWorldAndLevel()
+{
+    optObiektyNR[0]->setChecked(true);
+    chkOstatni->setTag(QStringLiteral("1"));
+    optEtapNR[0]->setChecked(true);
+}
+
+void frmQE::loadLevelOne() {}
+
+void frmQE::readTitleText()
+{
+    const auto head = fileio::readHead(appPath(paths::kTitleText), titletext::kSize);
+    if (!head)
+        return;
+    const QString blankLine(titletext::kLineLength, QLatin1Char(' '));
+    if (head->size != titletext::kSize)
+        for (TextBox *line : txtAutorGry)
+            line->setText(blankLine);
+    for (int k = 0; k < titletext::kLines; ++k) {
+        const QByteArray bytes = head->bytes.mid(k * titletext::kLineLength, titletext::kLineLength);
+        if (bytes.size() < titletext::kLineLength)
+            break;
+        txtAutorGry[k]->clear(); // the change rule refills it with blanks
+        txtAutorGry[k]->setText(codepage::toText(bytes));
+    }
+}
+
+// ---- Shutdown
+
+void frmQE::closeEvent(QCloseEvent *event)
+{
+    if (!Form_QueryUnload()) {
+        event->ignore();
+        return;
+    }
+    Form_Unload();
+    event->accept();
+}
+
+bool frmQE::Form_QueryUnload()
+{
+    titletext::Lines lines;
+    for (int k = 0; k < titletext::kLines; ++k) {
+        if (txtAutorGry[k]->text().size() != titletext::kLineLength)
+            txtAutorGry[k]->setText(textrules::titleLine(txtAutorGry[k]->text()));
+        lines[k] = txtAutorGry[k]->text();
+    }
+    return saveAtShutdown(appPath(paths::kTitleText), titletext::toBytes(lines)) != SaveOutcome::KeepOpen;
+}
+
+frmQE::SaveOutcome frmQE::saveAtShutdown(const QString &path, const QByteArray &bytes)
+{
+    if (fileio::writeFileAtomic(path, bytes))
+        return SaveOutcome::Written;
+    // Closing silently would lose the designer's work: let them keep the window.
+    MessageBoxSpec question;
+    question.title = QStringLiteral("Uwaga!");
+    question.text = QStringLiteral("Nie można zapisać pliku:\n%1\nZmiany zostaną utracone. Zamknąć mimo to?").arg(QDir::toNativeSeparators(path));
+    question.icon = MsgIcon::Exclamation;
+    question.buttons = MsgButtons::YesNo;
+    question.defaultAnswer = MsgAnswer::No;
+    return dialogs_.message(this, question) == MsgAnswer::Yes ? SaveOutcome::CloseAnyway : SaveOutcome::KeepOpen;
+}
+
+void frmQE::Form_Unload()
+{
+    if (dlgPaleta_ && dlgPaleta_->isVisible())
+        dlgPaleta_->close();
+    frmZestawy_->close();
+}

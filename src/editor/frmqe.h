@@ -1,0 +1,145 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QWidget>
+#include <array>
+
+#include "editor/dialogs.h"
+
+class BoardWidget;
+class CheckBox;
+class ClickLabel;
+class Frame;
+class QButtonGroup;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class TextBox;
+class WrapButton;
+class dlgPaleta;
+class frmZestawy;
+
+// The editor's main window. It owns the whole state of the level being
+// edited: the board cells hold the tile codes, the swatches the colours, the
+// text boxes the texts. Control and handler names follow the window's design.
+class frmQE : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kVersionMajor = 1;
+    static constexpr int kVersionMinor = 0;
+    static constexpr int kVersionRevision = 2;
+
+    // Builds the window in its initial state and runs start-up on `appFolder`.
+    frmQE(const QString &appFolder, Dialogs &dialogs);
+    ~frmQE() override;
+
+    // ---- Frames and panels
+    Frame *fraPole = nullptr, *fraObiekty = nullptr, *fraEtapNR = nullptr, *fraOstatni = nullptr,
+          *frmInfo = nullptr, *fraNazwa = nullptr, *fraObiektyNR = nullptr, *fraKolory = nullptr,
+          *fraAutor = nullptr, *fraPPM = nullptr, *fraBufor = nullptr, *fraAutorEtapow = nullptr;
+    QWidget *fraPlansza = nullptr, *fraZnaki = nullptr, *fraBuforZnak = nullptr;
+
+    // ---- Levels
+    std::array<QPushButton *, 32> optEtapNR{};
+    QButtonGroup *grpEtapNR = nullptr;
+    CheckBox *chkOstatni = nullptr; // carries the current level number
+
+    // ---- Board, statistics
+    BoardWidget *imgPG = nullptr;
+    std::array<ClickLabel *, 10> imgInfo{};
+    std::array<ClickLabel *, 11> lblInfo{};
+    QScrollBar *hscMonet = nullptr;
+
+    // ---- Texts
+    TextBox *txtNazwa = nullptr, *txtAutor = nullptr, *txtData = nullptr;
+    std::array<TextBox *, 3> txtAutorGry{};
+    QPushButton *cmdBlokuj = nullptr;
+
+    // ---- Worlds and colours
+    std::array<QPushButton *, 3> optObiektyNR{};
+    QButtonGroup *grpObiektyNR = nullptr;
+    QLabel *lblSwiatInfo = nullptr;
+    std::array<ClickLabel *, 12> lblKoloryNazwy{}; // each carries its world-0 standard colour
+    std::array<ClickLabel *, 12> lblKolor{};       // each carries its colour value
+    WrapButton *cmdResetKolory = nullptr;
+    CheckBox *chkZachowajKolory = nullptr; // carries the register being edited
+
+    // ---- Tile palette, buffer, mouse tools
+    std::array<ClickLabel *, 64> imgZnak{};
+    ClickLabel *imgBufor = nullptr;
+    std::array<ClickLabel *, 2> lblKodBufor{};
+    std::array<QPushButton *, 2> optPPM{};
+    std::array<QPushButton *, 2> optNN{};
+    QButtonGroup *grpPPM = nullptr, *grpNN = nullptr;
+
+    // ---- Commands
+    QPushButton *cmdCzysc = nullptr, *cmdLoad = nullptr, *cmdSave = nullptr, *cmdLoadArch = nullptr,
+                *cmdSaveArch = nullptr, *cmdTest = nullptr, *cmdCreate = nullptr, *cmdReload = nullptr,
+                *cmdKIV = nullptr;
+
+    // ---- The other two windows
+    frmZestawy *zestawy() const { return frmZestawy_; }
+    dlgPaleta *paletteDialog() const { return dlgPaleta_; } // null until the first swatch click
+
+    // ---- Window state
+    QString strKatalogApp; // the application folder, without a trailing slash
+    QString strKatalogIO;  // where the next file dialog starts
+    QByteArray strEtap;    // the record of the current level
+
+    // The full path of a data file given relative to the application folder.
+    QString appPath(const QString &relative) const;
+
+    // Text box handlers.
+    void txtNazwa_Change();
+    void txtAutor_Change();
+    void txtAutorGry_Change(int k);
+    void txtNazwa_GotFocus();
+    void txtAutor_GotFocus();
+    void txtAutorGry_GotFocus(int k);
+    void txtData_GotFocus();
+    void txtNazwa_Validate();
+    void txtAutor_Validate();
+    void txtAutorGry_Validate(int k);
+    void txtData_Validate();
+    void txtNazwa_LostFocus();
+    void txtAutor_LostFocus();
+    void txtAutorGry_LostFocus(int k);
+    void cmdBlokuj_Click();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildLayout();
+    void buildLevelsAndBoard();
+    void buildInfoPanel();
+    void buildTexts();
+    void buildWorldsAndColours();
+    void buildPaletteAndBuffer();
+    void buildCommands();
+    void connectHandlers();
+
+    // Start-up, in its order.
+    void Form_Load();
+    void setCaption();
+    void setFolders();
+    void loadPalette();
+    void loadWorldColours();
+    void showStartSwatches();
+    void numberTilePictures();
+    void loadTileSets();
+    void selectInitialWorldAndLevel();
+    void loadLevelOne();
+    void readTitleText();
+
+    // Shutdown: false when the designer keeps the window after a failed save.
+    bool Form_QueryUnload();
+    void Form_Unload();
+    enum class SaveOutcome { Written, CloseAnyway, KeepOpen };
+    SaveOutcome saveAtShutdown(const QString &path, const QByteArray &bytes);
+
+    Dialogs &dialogs_;
+    frmZestawy *frmZestawy_ = nullptr;
+    dlgPaleta *dlgPaleta_ = nullptr;
+};
