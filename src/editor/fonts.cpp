@@ -16,9 +16,9 @@ QString bundledFamily(const QString &resource, const QString &fallback)
 
 QFont fixed()
 {
-    static const QString family = bundledFamily(QStringLiteral(":/fonts/fixed.otb"), QStringLiteral("Monospace"));
+    static const QString family = bundledFamily(QStringLiteral(":/fonts/fixed.pcf.gz"), QStringLiteral("Monospace"));
     QFont font(family);
-    font.setPixelSize(14);
+    font.setPixelSize(13);
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     return font;

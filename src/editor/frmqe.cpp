@@ -53,6 +53,9 @@ void frmQE::connectHandlers()
         connect(txtAutorGry[k], &TextBox::lostFocus, this, [this, k] { txtAutorGry_Validate(k); txtAutorGry_LostFocus(k); });
     }
     connect(cmdBlokuj, &QPushButton::clicked, this, &frmQE::cmdBlokuj_Click);
+    connectBoardHandlers();
+    connectColourHandlers();
+    connectLevelHandlers();
 }
 
 // ---- Start-up

@@ -107,6 +107,18 @@ public:
     void txtAutorGry_LostFocus(int k);
     void cmdBlokuj_Click();
 
+    // ---- Board, tile palette, buffer, mouse tools and statistics
+
+
+
+    // ---- World display, colour registers and the palette dialog
+
+
+
+    // ---- Level record, loading, clearing, slot files and switching
+
+
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -119,6 +131,18 @@ private:
     void buildPaletteAndBuffer();
     void buildCommands();
     void connectHandlers();
+    void connectBoardHandlers();
+
+
+
+    void connectColourHandlers();
+
+
+
+    void connectLevelHandlers();
+
+
+
 
     // Start-up, in its order.
     void Form_Load();

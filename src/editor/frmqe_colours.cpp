@@ -1,0 +1,3 @@
+#include "editor/frmqe.h"
+
+void frmQE::connectColourHandlers() {}

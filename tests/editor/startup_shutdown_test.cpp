@@ -1,0 +1,155 @@
+#include "editor/frmzestawy.h"
+#include "editor/widgets/textbox.h"
+#include "support/editorfixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
+
+QStringList titleLines(frmQE &w)
+{
+    return {w.txtAutorGry[0]->text(), w.txtAutorGry[1]->text(), w.txtAutorGry[2]->text()};
+}
+
+QByteArray sixtyBytes()
+{
+    return QByteArray("LINE ONE  ABCDEFGHIJ") + QByteArray("LINE TWO  KLMNOPQRST") + QByteArray("LINE THREE UVWXYZ012");
+}
+} // namespace
+
+TEST(StartUp, CaptionCarriesTheVersion)
+{
+    EditorFixture f;
+    EXPECT_EQ(f.open().windowTitle(), "Tesma Rorevederir [wersja 1.0.2]");
+}
+
+TEST(StartUp, FoldersAndFirstDialogLocation)
+{
+    EditorFixture f;
+    frmQE &w = f.open();
+    EXPECT_EQ(w.strKatalogApp, QDir(f.app.path()).canonicalPath());
+    EXPECT_EQ(QDir::current().canonicalPath(), QDir(f.app.parent()).canonicalPath());
+    EXPECT_EQ(w.strKatalogIO, QDir(f.app.parent()).absolutePath());
+    EXPECT_FALSE(w.strKatalogIO.contains(".."));
+    EXPECT_FALSE(w.strKatalogIO.endsWith('/'));
+    EXPECT_EQ(w.appPath("PLIKI/QE1.DTA"), w.strKatalogApp + "/PLIKI/QE1.DTA");
+}
+
+TEST(StartUp, TitleTextFileOfEachSize)
+{
+    const QByteArray bytes = sixtyBytes() + "X";
+    const QString l0 = "LINE ONE  ABCDEFGHIJ", l1 = "LINE TWO  KLMNOPQRST", l2 = "LINE THREE UVWXYZ012";
+    const QString initial0 = "TESMA ROREVEDERIR!  ";
+    const struct {
+        int size; // -1: no file
+        QStringList lines;
+    } cases[] = {
+        {-1, {initial0, blanks(20), blanks(20)}},
+        {0, {blanks(20), blanks(20), blanks(20)}},
+        {19, {blanks(20), blanks(20), blanks(20)}},
+        {20, {l0, blanks(20), blanks(20)}},
+        {45, {l0, l1, blanks(20)}},
+        {60, {l0, l1, l2}},
+        {61, {l0, l1, l2}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.size);
+        EditorFixture f;
+        f.app.makeDataFolders();
+        if (c.size >= 0)
+            f.app.write("PLIKI/QE1.DTA", bytes.left(c.size));
+        EXPECT_EQ(titleLines(f.open()), c.lines);
+    }
+}
+
+TEST(StartUp, TitleTextIsWindows1250)
+{
+    EditorFixture f;
+    f.app.makeDataFolders();
+    QByteArray bytes = sixtyBytes();
+    bytes[0] = char(0xAF); // Ż
+    bytes[1] = char(0xB9); // ą
+    f.app.write("PLIKI/QE1.DTA", bytes);
+    EXPECT_TRUE(f.open().txtAutorGry[0]->text().startsWith(QString::fromUtf8("Żą")));
+}
+
+TEST(StartUp, BadDataFoldersNeverStopStartUp)
+{
+    EditorFixture f;
+    f.app.makeFolder("PLIKI/QE1.DTA");
+    frmQE &w = f.open();
+    EXPECT_EQ(w.txtAutorGry[0]->text(), "TESMA ROREVEDERIR!  ");
+    EXPECT_EQ(w.windowTitle(), "Tesma Rorevederir [wersja 1.0.2]");
+}
+
+TEST(Shutdown, WritesTheTitleTextAndFormatsAShortLine)
+{
+    EditorFixture f;
+    f.app.makeDataFolders();
+    f.app.write("PLIKI/QE1.DTA", sixtyBytes());
+    frmQE &w = f.open();
+    w.txtAutorGry[1]->setText("abc"); // as when the window closes while a line is being shortened
+    w.txtAutorGry[2]->setText(QString::fromUtf8("żółw ąę              "));
+    ASSERT_TRUE(f.close());
+    QByteArray expected = QByteArray("LINE ONE  ABCDEFGHIJ") + QByteArray("ABC") + QByteArray(17, ' ');
+    expected += QByteArray("\xbf\xf3\xb3w \xb9\xea") + QByteArray(13, ' '); // taken as it stands, 20 characters
+    EXPECT_EQ(f.app.read("PLIKI/QE1.DTA"), expected);
+    EXPECT_TRUE(f.dialogs.messages.empty());
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(w.zestawy()->isVisible());
+}
+
+TEST(Shutdown, UnchangedWindowStillSavesWithoutAsking)
+{
+    EditorFixture f;
+    f.app.makeDataFolders();
+    f.open();
+    ASSERT_TRUE(f.close());
+    EXPECT_EQ(f.app.read("PLIKI/QE1.DTA"), QByteArray("TESMA ROREVEDERIR!  ") + QByteArray(40, ' '));
+    EXPECT_TRUE(f.dialogs.messages.empty());
+}
+
+TEST(Shutdown, FailedWriteAsksBeforeLosingWork)
+{
+    const struct {
+        const char *name;
+        std::function<void(TempAppDir &)> prepare;
+    } failures[] = {
+        {"no PLIKI folder", [](TempAppDir &) {}},
+        {"read-only file", [](TempAppDir &a) {
+             a.makeDataFolders();
+             a.write("PLIKI/QE1.DTA", sixtyBytes());
+             QFile::setPermissions(a.file("PLIKI/QE1.DTA"), QFileDevice::ReadOwner);
+         }},
+        {"folder in the file's place", [](TempAppDir &a) { a.makeFolder("PLIKI/QE1.DTA"); }},
+    };
+    for (const auto &failure : failures) {
+        SCOPED_TRACE(failure.name);
+        EditorFixture f;
+        failure.prepare(f.app);
+        const QByteArray before = f.app.read("PLIKI/QE1.DTA");
+        frmQE &w = f.open();
+
+        f.dialogs.answers = {MsgAnswer::No};
+        EXPECT_FALSE(f.close());
+        ASSERT_EQ(f.dialogs.messages.size(), 1u);
+        const MessageBoxSpec &question = f.dialogs.messages[0];
+        EXPECT_EQ(question.title, "Uwaga!");
+        EXPECT_EQ(question.text, QString::fromUtf8("Nie można zapisać pliku:\n") + w.appPath("PLIKI/QE1.DTA")
+                                     + QString::fromUtf8("\nZmiany zostaną utracone. Zamknąć mimo to?"));
+        EXPECT_EQ(question.icon, MsgIcon::Exclamation);
+        EXPECT_EQ(question.buttons, MsgButtons::YesNo);
+        EXPECT_EQ(question.defaultAnswer, MsgAnswer::No);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(f.app.read("PLIKI/QE1.DTA"), before);
+
+        f.dialogs.answers = {MsgAnswer::Yes};
+        EXPECT_TRUE(f.close());
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(f.dialogs.messages.size(), 2u);
+        EXPECT_EQ(f.app.read("PLIKI/QE1.DTA"), before);
+    }
+}
