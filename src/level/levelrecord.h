@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <optional>
+
+// The 931-byte level record, the game's own level layout and the whole
+// content of a level file. Every value is one byte; there is no header.
+namespace levelrecord {
+
+constexpr int kSize = 931;
+constexpr int kColoursAt = 16;
+constexpr int kColourCount = 12;
+constexpr int kBoardAt = 32;
+constexpr int kCells = 800;
+constexpr int kMasksAt = 832;
+constexpr int kFlagAt = 833;
+constexpr int kWorldAt = 834;
+constexpr int kGreetingAt = 835;
+constexpr int kGreetingLength = 32;
+constexpr int kDescriptionAt = 867;
+constexpr int kDescriptionLength = 64;
+
+constexpr int kMasksMin = 1, kMasksMax = 99;
+constexpr int kFlagMax = 2;  // unticked, ticked, third state
+constexpr int kWorldMax = 2;
+
+using Board = std::array<int, kCells>;
+
+struct Level {
+    std::array<int, kColourCount> colours{};
+    Board board{};
+    int masks = 1;
+    int flag = 0;
+    int world = 0;
+    QString greeting;    // 32 characters
+    QString description; // 64 characters
+};
+
+// Only these codes have a tile picture.
+inline bool isTileCode(int code) { return (code >= 0 && code < 64) || (code >= 128 && code < 192); }
+
+// The record of a level whose texts already have their full widths.
+QByteArray build(const Level &level);
+
+// The level a record holds, or nothing when a value is outside what the
+// window can take (masks, flag, world, a code without a picture), or the
+// record is not 931 bytes.
+std::optional<Level> parse(const QByteArray &record);
+
+} // namespace levelrecord
