@@ -1,0 +1,51 @@
+#include "editor/colours/kolory.h"
+
+#include "level/fileio.h"
+
+namespace colours {
+
+const Kolory KoloryDomyslne = {{
+    {34, 192, 64, 128, 180, 44, 238, 116, 0, 0, 0, 228},
+    {34, 192, 64, 128, 116, 42, 14, 68, 0, 0, 0, 164},
+    {34, 192, 64, 128, 246, 250, 222, 116, 0, 0, 0, 4},
+}};
+
+QString exportFolder(const QString &appDir)
+{
+    return appDir + "/OBIEKTY/KIV_EXPORT";
+}
+
+QString colourFilePath(const QString &appDir, int world)
+{
+    static const char *const names[kWorlds] = {
+        "FNT01.KIV.ND.KOLORY", "FNT11.KIV.ND.KOLORY", "FNT21.KIV.ND.KOLORY"};
+    return exportFolder(appDir) + '/' + names[world];
+}
+
+std::optional<KoloryFontu> WczytajKoloryFontu(const QString &appDir, int world)
+{
+    const auto bytes = fileio::readExactHead(colourFilePath(appDir, world), kColourFileBytes);
+    if (!bytes)
+        return std::nullopt;
+    KoloryFontu values{};
+    for (int i = 0; i < kColourFileBytes; ++i)
+        values[i] = quint8(bytes->at(i));
+    return values;
+}
+
+void applyColourFile(Kolory &table, int world, const KoloryFontu &bytes)
+{
+    for (int i = 0; i < kColourFileBytes; ++i)
+        table[world][kFirstFileRegister + i] = bytes[i];
+}
+
+Kolory WczytajKolory(const QString &appDir)
+{
+    Kolory table = KoloryDomyslne;
+    for (int w = 0; w < kWorlds; ++w)
+        if (const auto bytes = WczytajKoloryFontu(appDir, w))
+            applyColourFile(table, w, *bytes);
+    return table;
+}
+
+} // namespace colours

@@ -1,0 +1,166 @@
+#include "editor/colours/kolory.h"
+#include "editor/colours/paleta.h"
+#include "editor/tilesets.h"
+#include "support/tempappdir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+bool generate(const QString &folder)
+{
+    return QProcess::execute(MAKE_SAMPLE_APP, {folder}) == 0;
+}
+
+int word(const QByteArray &b, int at)
+{
+    return quint8(b[at]) | quint8(b[at + 1]) << 8;
+}
+
+struct Range {
+    int begin, end; // [begin, end)
+};
+
+// The stretches that the game build replaces: 32 level records and the title lines.
+QVector<Range> splicedStretches()
+{
+    QVector<Range> stretches;
+    for (int n = 1; n <= 32; ++n) {
+        const int at = n <= 16 ? 29724 + 935 * (n - 1) : 44689 + 935 * (n - 17);
+        stretches.push_back({at, at + 931});
+    }
+    stretches.push_back({116180, 116246});
+    return stretches;
+}
+
+QString sheet(const QString &app, int world)
+{
+    return app + QString("/OBIEKTY/KIV_EXPORT/FNT%1.KIV.ND.TILES.BMP").arg(world * 10 + 1, 2, 10, QChar('0'));
+}
+
+class SampleApp : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(generate(app.path())); }
+    TempAppDir app;
+};
+
+} // namespace
+
+TEST_F(SampleApp, PaletteAndColourFilesHaveTheirSizes)
+{
+    const QByteArray act = app.read("PLIKI/PALETY/Qorvel.act");
+    ASSERT_EQ(act.size(), 772);
+    EXPECT_EQ(act.left(768), colours::paletteBytes(colours::PaletaDomyslna));
+    EXPECT_EQ(act.mid(768), QByteArray("\x01\x00\xFF\xFF", 4));
+    EXPECT_EQ(colours::WczytajPalete(app.path()), colours::PaletaDomyslna);
+    for (const char *name : {"FNT01", "FNT11", "FNT21"})
+        EXPECT_EQ(app.read(QString("OBIEKTY/KIV_EXPORT/%1.KIV.ND.KOLORY").arg(name)).size(), 5) << name;
+    EXPECT_TRUE(QDir(app.file("ETAPY")).exists());
+}
+
+TEST_F(SampleApp, TemplateIsAWellFormedXexWithTheSplicedStretchesInSegmentData)
+{
+    const QByteArray xex = app.read("PLIKI/QE2.DTA");
+    ASSERT_EQ(xex.size(), 118433);
+    ASSERT_EQ(word(xex, 0), 0xFFFF);
+
+    QVector<Range> data;
+    bool runAddress = false;
+    int at = 2;
+    while (at < xex.size()) {
+        ASSERT_LE(at + 4, xex.size()) << "segment header cut at " << at;
+        const int start = word(xex, at), end = word(xex, at + 2);
+        ASSERT_LE(start, end) << at;
+        const int length = end - start + 1;
+        ASSERT_LE(at + 4 + length, xex.size()) << "segment data cut at " << at;
+        runAddress = runAddress || (start == 0x02E0 && end == 0x02E1);
+        data.push_back({at + 4, at + 4 + length});
+        at += 4 + length;
+    }
+    EXPECT_EQ(at, xex.size());
+    EXPECT_TRUE(runAddress);
+
+    for (const Range &s : splicedStretches()) {
+        const bool inside = std::any_of(data.begin(), data.end(),
+                                        [&](const Range &d) { return d.begin <= s.begin && s.end <= d.end; });
+        EXPECT_TRUE(inside) << "stretch at " << s.begin;
+    }
+}
+
+TEST_F(SampleApp, TileSetsLoadAsThreeDifferentWorlds)
+{
+    for (int w = 0; w < 3; ++w) {
+        QImageReader reader(sheet(app.path(), w));
+        EXPECT_EQ(reader.size(), QSize(4096, 32)) << w;
+        EXPECT_EQ(quint8(app.read(sheet(app.path(), w).mid(app.path().size() + 1)).at(28)), 24) << "bits per pixel";
+    }
+    const auto worlds = tilesets::WczytajZestawy(app.path());
+    for (int w = 0; w < 3; ++w) {
+        ASSERT_TRUE(worlds[w].tiles.loaded) << w;
+        EXPECT_TRUE(worlds[w].kolory.has_value()) << w;
+        const auto &tiles = worlds[w].tiles.byCode;
+        for (int c = 0; c < 64; ++c) {
+            QImage inverted = tiles[c];
+            inverted.invertPixels();
+            EXPECT_EQ(tiles[c + 128], inverted) << "world " << w << ", code " << c;
+            // Each tile can be told from every other one at the board's 16 x 16.
+            const QImage small = tiles[c].scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            for (int other = 0; other < c; ++other)
+                EXPECT_NE(small, tiles[other].scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))
+                    << "world " << w << ", codes " << other << " and " << c;
+            for (int v = 0; v < w; ++v)
+                EXPECT_NE(tiles[c], worlds[v].tiles.byCode[c]) << "worlds " << v << " and " << w << ", code " << c;
+        }
+    }
+}
+
+TEST_F(SampleApp, RerunKeepsLevelsAndTitleText)
+{
+    const QByteArray level(931, '\x05');
+    const QByteArray title(60, 'T');
+    app.write("ETAPY/QETAP.1", level);
+    app.write("PLIKI/QE1.DTA", title);
+    app.write("PLIKI/QE2.DTA", "damaged");
+    ASSERT_TRUE(generate(app.path()));
+    EXPECT_EQ(app.read("ETAPY/QETAP.1"), level);
+    EXPECT_EQ(app.read("PLIKI/QE1.DTA"), title);
+    EXPECT_EQ(app.read("PLIKI/QE2.DTA").size(), 118433);
+    EXPECT_EQ(QDir(app.file("ETAPY")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"QETAP.1"});
+}
+
+TEST_F(SampleApp, EmulatorScriptRunsAnInstalledEmulatorOnTheTestFile)
+{
+    // A PATH holding only what the script needs, with or without an emulator.
+    QTemporaryDir bin;
+    ASSERT_TRUE(QFile::link(QStandardPaths::findExecutable("dirname"), bin.filePath("dirname")));
+    const auto run = [&](QString *errors) {
+        QProcess sh;
+        QProcessEnvironment env;
+        env.insert("PATH", bin.path());
+        sh.setProcessEnvironment(env);
+        sh.setWorkingDirectory(app.parent()); // the script finds the folder itself
+        sh.start("/bin/sh", {app.file("PLIKI/QE3.BAT")});
+        sh.waitForFinished();
+        *errors = QString::fromUtf8(sh.readAllStandardError());
+        return sh.exitCode();
+    };
+
+    QString errors;
+    EXPECT_NE(run(&errors), 0);
+    EXPECT_TRUE(errors.contains("atari800")) << errors.toStdString();
+    EXPECT_FALSE(QFile::exists(app.file("called")));
+
+    QFile fake(bin.filePath("atari800"));
+    ASSERT_TRUE(fake.open(QIODevice::WriteOnly));
+    fake.write("#!/bin/sh\necho \"$(pwd -P) $*\" > called\n");
+    fake.close();
+    fake.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(run(&errors), 0) << errors.toStdString();
+    EXPECT_EQ(app.read("called"), (QDir(app.path()).canonicalPath() + " PLIKI/TEST.XEX\n").toUtf8());
+}
