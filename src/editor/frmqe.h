@@ -108,6 +108,15 @@ public:
     void cmdBlokuj_Click();
 
     // ---- Board, tile palette, buffer, mouse tools and statistics
+    // Button values: 1 left, 2 right, 4 middle; a move passes the sum of those held.
+    void imgPG_MouseDown(int index, int button);
+    void imgPG_MouseMove(int index, int button);
+    void imgZnak_Click(int index);
+    // Recounts the 800 cells into the statistics panel and applies the one-of rules.
+    void AktualizujInfo();
+    void hscMonet_Change();
+    void lblInfo_Click(int index);
+    int intOstatniPG = 0; // the board cell last reported by a press or a move
 
 
 
@@ -132,6 +141,10 @@ private:
     void buildCommands();
     void connectHandlers();
     void connectBoardHandlers();
+    // Every writer of the buffer goes through here: picture, code and both code labels.
+    void writeBuffer(const QImage &picture, int code);
+    void paintCell(int index);
+    void setInfoWarning(int k, bool warning);
 
 
 

@@ -1,3 +1,132 @@
+// The board, the tile palette, the buffer, the mouse tools and the statistics
+// panel that recounts the board after every change.
 #include "editor/frmqe.h"
 
-void frmQE::connectBoardHandlers() {}
+#include "editor/frmzestawy.h"
+#include "editor/stats.h"
+#include "editor/tilecatalogue.h"
+#include "editor/widgets/boardwidget.h"
+#include "editor/widgets/clicklabel.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+const QColor kWarningColour(255, 0, 0);
+} // namespace
+
+void frmQE::connectBoardHandlers()
+{
+    connect(imgPG, &BoardWidget::cellPressed, this, &frmQE::imgPG_MouseDown);
+    connect(imgPG, &BoardWidget::cellEntered, this, &frmQE::imgPG_MouseMove);
+    for (int i = 0; i < tiles::kTileCount; ++i)
+        connect(imgZnak[i], &ClickLabel::clicked, this, [this, i] { imgZnak_Click(i); });
+    for (int k = 0; k < stats::kLabelCount; ++k)
+        connect(lblInfo[k], &ClickLabel::clicked, this, [this, k] { lblInfo_Click(k); });
+    connect(hscMonet, &QScrollBar::valueChanged, this, &frmQE::hscMonet_Change);
+}
+
+// ---- Board and mouse tools
+
+void frmQE::imgPG_MouseDown(int index, int button)
+{
+    if (index < 0 || index >= BoardWidget::kCells)
+        return;
+    intOstatniPG = index;
+    if (button == 1) {
+        paintCell(index);
+    } else if (button == 2) {
+        if (optPPM[0]->isChecked())
+            writeBuffer(imgPG->picture(index), imgPG->code(index));
+        else
+            imgPG->setCell(index, imgZnak[tiles::kEarth]->tag().toInt(), imgZnak[tiles::kEarth]->picture());
+    }
+    AktualizujInfo();
+}
+
+void frmQE::imgPG_MouseMove(int index, int button)
+{
+    if (index < 0 || index >= BoardWidget::kCells || index == intOstatniPG)
+        return;
+    intOstatniPG = index;
+    if (button == 1) {
+        paintCell(index);
+        AktualizujInfo();
+    }
+    imgPG->setBorderCell(index);
+}
+
+void frmQE::paintCell(int index)
+{
+    imgPG->setCell(index, imgBufor->tag().toInt(), imgBufor->picture());
+}
+
+// ---- Tile palette and buffer
+
+void frmQE::imgZnak_Click(int index)
+{
+    if (index < 0 || index >= tiles::kTileCount)
+        return;
+    writeBuffer(imgZnak[index]->picture(), imgZnak[index]->tag().toInt());
+}
+
+void frmQE::writeBuffer(const QImage &picture, int code)
+{
+    // Only codes with a picture reach the buffer, and so the board; a cell
+    // holding any other code is not picked.
+    if (!frmZestawy::hasPicture(code))
+        return;
+    imgBufor->setPicture(picture);
+    imgBufor->setTag(QString::number(code));
+    lblKodBufor[0]->setText(QString::number(code));
+    lblKodBufor[1]->setText(tiles::hexCodeText(code));
+}
+
+// ---- Statistics panel
+
+void frmQE::AktualizujInfo()
+{
+    QList<int> codes;
+    codes.reserve(BoardWidget::kCells);
+    for (int i = 0; i < BoardWidget::kCells; ++i)
+        codes.append(imgPG->code(i));
+    const stats::Recount r = stats::recount(codes, lblInfo[stats::kCollectLabel]->text().toInt(), lblKodBufor[0]->text().toInt());
+
+    for (int k = 0; k < stats::kLabelCount; ++k)
+        if (k != stats::kCollectLabel)
+            lblInfo[k]->setText(r.labels[k].text);
+    for (int k : {0, 1, 2, 3, 4, 5, 8})
+        setInfoWarning(k, r.labels[k].warning);
+    for (const stats::OneOf &rule : r.oneOf)
+        imgZnak[rule.tile]->setEnabled(rule.enabled);
+    if (r.newBufferCode)
+        writeBuffer(imgZnak[tiles::kEarth]->picture(), imgZnak[tiles::kEarth]->tag().toInt());
+}
+
+void frmQE::setInfoWarning(int k, bool warning)
+{
+    const QColor colour = warning ? kWarningColour : QApplication::palette().color(QPalette::WindowText);
+    QPalette p = lblInfo[k]->palette();
+    if (p.color(QPalette::WindowText) == colour)
+        return; // an unchanged label is not repainted
+    p.setColor(QPalette::WindowText, colour);
+    lblInfo[k]->setPalette(p);
+}
+
+void frmQE::hscMonet_Change()
+{
+    const stats::Label collect = stats::masksToCollectChanged(lblInfo[stats::kMasksLabel]->text().toInt(), hscMonet->value());
+    lblInfo[stats::kCollectLabel]->setText(collect.text);
+    setInfoWarning(stats::kMasksLabel, collect.warning);
+    setInfoWarning(stats::kCollectLabel, collect.warning);
+}
+
+void frmQE::lblInfo_Click(int index)
+{
+    const std::optional<int> masks = stats::masksFromBoard(index, lblInfo[stats::kMasksLabel]->text().toInt());
+    if (!masks)
+        return;
+    lblInfo[stats::kCollectLabel]->setText(QString::number(*masks));
+    hscMonet->setValue(*masks);
+}
