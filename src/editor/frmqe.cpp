@@ -85,12 +85,6 @@ void frmQE::setFolders()
     strKatalogIO = QDir::cleanPath(QDir::currentPath());
 }
 
-void frmQE::loadPalette() {}
-
-void frmQE::loadWorldColours() {}
-
-void frmQE::showStartSwatches() {}
-
 void frmQE::numberTilePictures()
 {
     frmZestawy_ = new frmZestawy();
@@ -99,8 +93,6 @@ void frmQE::numberTilePictures()
             if (ClickLabel *picture = frmZestawy_->tile(w, c))
                 picture->setTag(QString::number(c));
 }
-
-void frmQE::loadTileSets() {}
 
 void frmQE::selectInitialWorldAndLevel()
 {

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <array>
 
+#include "editor/colours/kolory.h"
+#include "editor/colours/paleta.h"
 #include "editor/dialogs.h"
 
 class BoardWidget;
@@ -121,7 +123,20 @@ public:
 
 
     // ---- World display, colour registers and the palette dialog
+    colours::Paleta Paleta{}; // the screen colour of each Atari colour value
+    colours::Kolory Kolory{}; // the standard colours of each world
+    int intSwiat = 0;         // the world the display showed last, completely
 
+    // The one writer of swatch k: value as tag and caption, back colour from Paleta.
+    void UstawKolor(int k, quint8 v);
+    // Shows every tile picture of the window in world `nrSwiata`; codes stay.
+    void UstawSwiat(int nrSwiata);
+    int selectedWorld() const; // the selected world option, 0 if none is
+    void optObiektyNR_Click(int Index);
+    void optNN_Click(int Index);
+    void cmdReload_Click();
+    void cmdResetKolory_Click();
+    void lblKolor_Click(int k);
 
 
     // ---- Level record, loading, clearing, slot files and switching
@@ -149,7 +164,11 @@ private:
 
 
     void connectColourHandlers();
-
+    void WczytajZestaw(const QString &sciezka, int nrSwiata);
+    QImage tilePicture(int world, int code) const; // empty for a code without a picture
+    void showLockMessage();
+    void setSwatchTextColour(int k, const QColor &colour);
+    void dlgPaleta_Unload();
 
 
     void connectLevelHandlers();

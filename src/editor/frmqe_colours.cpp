@@ -1,3 +1,224 @@
+// The palette and the world colours, the world tile sets, the world display,
+// the colour swatches with their lock, and the palette dialog.
 #include "editor/frmqe.h"
 
-void frmQE::connectColourHandlers() {}
+#include "editor/colours/dlgpaleta.h"
+#include "editor/frmzestawy.h"
+#include "editor/stats.h"
+#include "editor/tilesets.h"
+#include "editor/widgets/boardwidget.h"
+#include "editor/widgets/checkbox.h"
+#include "editor/widgets/clicklabel.h"
+#include "editor/widgets/wrapbutton.h"
+#include "level/fileio.h"
+
+#include <QButtonGroup>
+#include <QFileInfo>
+#include <QPushButton>
+
+namespace {
+const QColor kSwatchText(255, 255, 255);
+const QColor kSwatchEdited(255, 192, 192);
+constexpr int kPaletteTiles = 64;
+constexpr int kInverseOffset = 128;
+} // namespace
+
+void frmQE::connectColourHandlers()
+{
+    for (int k = 0; k < 3; ++k)
+        connect(optObiektyNR[k], &QAbstractButton::toggled, this, [this, k](bool on) {
+            if (on)
+                optObiektyNR_Click(k);
+        });
+    for (int k = 0; k < 2; ++k)
+        connect(optNN[k], &QAbstractButton::toggled, this, [this, k](bool on) {
+            if (on)
+                optNN_Click(k);
+        });
+    connect(cmdReload, &QPushButton::clicked, this, &frmQE::cmdReload_Click);
+    connect(cmdResetKolory, &QPushButton::clicked, this, &frmQE::cmdResetKolory_Click);
+    for (int k = 0; k < colours::kRegisters; ++k)
+        connect(lblKolor[k], &ClickLabel::clicked, this, [this, k] { lblKolor_Click(k); });
+}
+
+// ---- Start-up stages
+
+void frmQE::loadPalette()
+{
+    Paleta = colours::WczytajPalete(strKatalogApp);
+}
+
+void frmQE::loadWorldColours()
+{
+    Kolory = colours::WczytajKolory(strKatalogApp);
+}
+
+void frmQE::showStartSwatches()
+{
+    for (int k = 0; k < colours::kRegisters; ++k) {
+        lblKoloryNazwy[k]->setTag(QString::number(Kolory[0][k]));
+        UstawKolor(k, quint8(lblKoloryNazwy[k]->tag().toInt()));
+    }
+}
+
+void frmQE::loadTileSets()
+{
+    const QStringList sets = tilesets::findTileSets(strKatalogApp);
+    for (int w = 0; w < sets.size(); ++w)
+        WczytajZestaw(sets[w], w);
+}
+
+void frmQE::WczytajZestaw(const QString &sciezka, int nrSwiata)
+{
+    const tilesets::ZestawSwiata set = tilesets::WczytajZestaw(strKatalogApp, sciezka, nrSwiata);
+    if (!set.tiles.loaded)
+        return; // the world keeps its pictures and its colours
+    for (int c = 0; c < tilesets::kCodes; ++c)
+        if (ClickLabel *picture = frmZestawy_->tile(nrSwiata, c))
+            picture->setPicture(set.tiles.byCode[c]);
+    if (!set.kolory)
+        return;
+    colours::applyColourFile(Kolory, nrSwiata, *set.kolory);
+    // Only the world on show passes its colours on to the swatches.
+    if (nrSwiata != intSwiat)
+        return;
+    for (int r = colours::kFirstFileRegister; r < colours::kFirstFileRegister + colours::kColourFileBytes; ++r)
+        UstawKolor(r, Kolory[nrSwiata][r]);
+}
+
+void frmQE::cmdReload_Click()
+{
+    loadTileSets();
+    // A colour file is taken byte by byte: a short one gives what it holds
+    // and ends the reload before the redraw.
+    for (int w = 0; w < colours::kWorlds; ++w) {
+        const QString path = colours::colourFilePath(strKatalogApp, w);
+        if (!QFileInfo(path).isFile())
+            continue;
+        const auto head = fileio::readHead(path, colours::kColourFileBytes);
+        if (!head)
+            return;
+        for (int i = 0; i < head->bytes.size(); ++i)
+            Kolory[w][colours::kFirstFileRegister + i] = quint8(head->bytes.at(i));
+        if (head->bytes.size() < colours::kColourFileBytes)
+            return;
+    }
+    UstawSwiat(selectedWorld());
+}
+
+// ---- World display
+
+int frmQE::selectedWorld() const
+{
+    return qMax(grpObiektyNR->checkedId(), 0);
+}
+
+QImage frmQE::tilePicture(int world, int code) const
+{
+    const ClickLabel *picture = frmZestawy_->tile(world, code);
+    return picture ? picture->picture() : QImage();
+}
+
+void frmQE::UstawSwiat(int nrSwiata)
+{
+    const int offset = optNN[1]->isChecked() ? kInverseOffset : 0;
+    for (int i = 0; i < kPaletteTiles; ++i) {
+        const ClickLabel *tile = frmZestawy_->tile(nrSwiata, i + offset);
+        imgZnak[i]->setPicture(tile ? tile->picture() : QImage());
+        imgZnak[i]->setTag(tile ? tile->tag() : QString::number(i + offset));
+    }
+    imgBufor->setPicture(tilePicture(nrSwiata, lblKodBufor[0]->text().toInt()));
+    // Every cell is set; the board repaints once at the end.
+    imgPG->setUpdatesEnabled(false);
+    for (int j = 0; j < BoardWidget::kCells; ++j)
+        imgPG->setPicture(j, tilePicture(nrSwiata, imgPG->code(j)));
+    imgPG->setUpdatesEnabled(true);
+    for (int k = 0; k < stats::kIconCount; ++k)
+        imgInfo[k]->setPicture(imgZnak[stats::infoIcons()[k].palettePosition]->picture());
+    intSwiat = nrSwiata;
+}
+
+void frmQE::optObiektyNR_Click(int Index)
+{
+    UstawSwiat(Index);
+}
+
+void frmQE::optNN_Click(int Index)
+{
+    const int world = selectedWorld();
+    for (int i = 0; i < kPaletteTiles; ++i) {
+        const int code = kInverseOffset * Index + i;
+        imgZnak[i]->setPicture(tilePicture(world, code));
+        imgZnak[i]->setTag(QString::number(code));
+    }
+}
+
+// ---- Colour registers
+
+void frmQE::UstawKolor(int k, quint8 v)
+{
+    ClickLabel *swatch = lblKolor[k];
+    swatch->setTag(QString::number(v));
+    swatch->setText(swatch->tag());
+    QPalette p = swatch->palette();
+    p.setColor(QPalette::Window, QColor::fromRgb(Paleta[v]));
+    swatch->setPalette(p);
+}
+
+void frmQE::setSwatchTextColour(int k, const QColor &colour)
+{
+    QPalette p = lblKolor[k]->palette();
+    p.setColor(QPalette::WindowText, colour);
+    lblKolor[k]->setPalette(p);
+}
+
+void frmQE::showLockMessage()
+{
+    MessageBoxSpec message;
+    message.title = QStringLiteral("Uwaga!");
+    message.text = QStringLiteral("Nie można zmienić kolorów ponieważ\nustawiony jest znacznik \"%1\".").arg(chkZachowajKolory->text());
+    message.icon = MsgIcon::Exclamation;
+    message.buttons = MsgButtons::Ok;
+    message.defaultAnswer = MsgAnswer::Ok;
+    dialogs_.message(this, message);
+}
+
+void frmQE::cmdResetKolory_Click()
+{
+    if (chkZachowajKolory->isChecked()) {
+        showLockMessage();
+        return;
+    }
+    const int world = selectedWorld();
+    for (int r = 0; r < colours::kRegisters; ++r)
+        UstawKolor(r, Kolory[world][r]);
+}
+
+void frmQE::lblKolor_Click(int k)
+{
+    if (chkZachowajKolory->isChecked()) {
+        showLockMessage();
+        return;
+    }
+    chkZachowajKolory->setTag(QString::number(k));
+    for (int r = 0; r < colours::kRegisters; ++r)
+        setSwatchTextColour(r, kSwatchText);
+    setSwatchTextColour(k, kSwatchEdited);
+
+    if (!dlgPaleta_) {
+        dlgPaleta_ = new dlgPaleta();
+        dlgPaleta_->editedRegister = [this] { return chkZachowajKolory->tag().toInt(); };
+        connect(dlgPaleta_, &dlgPaleta::colourChosen, this,
+                [this](int value) { UstawKolor(chkZachowajKolory->tag().toInt(), quint8(value)); });
+        connect(dlgPaleta_, &dlgPaleta::unloading, this, &frmQE::dlgPaleta_Unload);
+        dlgPaleta_->move(frameGeometry().center() - dlgPaleta_->rect().center());
+    }
+    dlgPaleta_->Wypelnij(Paleta, lblKolor[k]->palette().color(QPalette::Window), lblKolor[k]->text());
+    dlgPaleta_->show();
+    dlgPaleta_->raise();
+}
+
+void frmQE::dlgPaleta_Unload()
+{
+    setSwatchTextColour(chkZachowajKolory->tag().toInt(), kSwatchText);
+}
