@@ -101,8 +101,6 @@ void frmQE::selectInitialWorldAndLevel()
     optEtapNR[0]->setChecked(true);
 }
 
-void frmQE::loadLevelOne() {}
-
 void frmQE::readTitleText()
 {
     const auto head = fileio::readHead(appPath(paths::kTitleText), titletext::kSize);
@@ -135,6 +133,12 @@ void frmQE::closeEvent(QCloseEvent *event)
 
 bool frmQE::Form_QueryUnload()
 {
+    ZbudujRekordEtapu();
+    switch (saveAtShutdown(slotPath(NumerEtapu()), strEtap)) {
+    case SaveOutcome::Written: break;
+    case SaveOutcome::CloseAnyway: return true;
+    case SaveOutcome::KeepOpen: return false;
+    }
     titletext::Lines lines;
     for (int k = 0; k < titletext::kLines; ++k) {
         if (txtAutorGry[k]->text().size() != titletext::kLineLength)

@@ -140,6 +140,15 @@ public:
 
 
     // ---- Level record, loading, clearing, slot files and switching
+    int NumerEtapu() const; // the current level, 1 to 32
+    QString slotPath(int level) const;
+    // Builds the level shown into strEtap, correcting its border first.
+    void ZbudujRekordEtapu();
+    // Shows the record in strEtap; false when a value is out of range, and then nothing changed.
+    bool WczytajRekordEtapu();
+    void optEtapNR_Click(int index);
+    void cmdCzysc_Click();
+    void CzyscEtap();
 
 
 
@@ -172,6 +181,8 @@ private:
 
 
     void connectLevelHandlers();
+    int wallCode() const;
+    bool switchLevel(int level);
 
 
 

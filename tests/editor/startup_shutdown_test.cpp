@@ -118,13 +118,16 @@ TEST(Shutdown, FailedWriteAsksBeforeLosingWork)
         const char *name;
         std::function<void(TempAppDir &)> prepare;
     } failures[] = {
-        {"no PLIKI folder", [](TempAppDir &) {}},
+        {"no PLIKI folder", [](TempAppDir &a) { a.makeFolder("ETAPY"); }},
         {"read-only file", [](TempAppDir &a) {
              a.makeDataFolders();
              a.write("PLIKI/QE1.DTA", sixtyBytes());
              QFile::setPermissions(a.file("PLIKI/QE1.DTA"), QFileDevice::ReadOwner);
          }},
-        {"folder in the file's place", [](TempAppDir &a) { a.makeFolder("PLIKI/QE1.DTA"); }},
+        {"folder in the file's place", [](TempAppDir &a) {
+             a.makeFolder("ETAPY");
+             a.makeFolder("PLIKI/QE1.DTA");
+         }},
     };
     for (const auto &failure : failures) {
         SCOPED_TRACE(failure.name);
