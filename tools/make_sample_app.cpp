@@ -1,5 +1,5 @@
 // Writes the sample application folder that the editor runs on: palette,
-// stand-in game template, emulator script, empty level folder and three world
+// stand-in game template, emulator script, a sample level 1 and three world
 // tile sets with their colour files. Everything is made here; level files and
 // the title text already in the folder are never touched.
 
@@ -8,6 +8,7 @@
 #include "emulatorscript.h"
 #include "level/fileio.h"
 #include "pictograms.h"
+#include "samplelevel.h"
 #include "xextemplate.h"
 
 #include <QBuffer>
@@ -52,6 +53,9 @@ bool makeFolder(const QString &app)
 
     ok = ok && write(colours::paletteFilePath(app), colours::paletteBytes(colours::PaletaDomyslna) + kActTrailer);
     ok = ok && write(app + "/PLIKI/QE2.DTA", makeXexTemplate());
+    const QString firstLevel = app + "/ETAPY/QETAP.1";
+    if (!QFile::exists(firstLevel))
+        ok = ok && write(firstLevel, sampleLevelRecord());
     const QString script = app + "/PLIKI/QE3.BAT";
     ok = ok && write(script, emulatorScript());
     if (ok)

@@ -1,6 +1,7 @@
 #include "editor/colours/kolory.h"
 #include "editor/colours/paleta.h"
 #include "editor/tilesets.h"
+#include "level/levelrecord.h"
 #include "support/tempappdir.h"
 
 #include <QDir>
@@ -118,6 +119,16 @@ TEST_F(SampleApp, TileSetsLoadAsThreeDifferentWorlds)
                 EXPECT_NE(tiles[c], worlds[v].tiles.byCode[c]) << "worlds " << v << " and " << w << ", code " << c;
         }
     }
+}
+
+TEST_F(SampleApp, SampleLevelOneIsACompleteLevel)
+{
+    const auto level = levelrecord::parse(app.read("ETAPY/QETAP.1"));
+    ASSERT_TRUE(level);
+    const auto count = [&](int code) { return std::count(level->board.begin(), level->board.end(), code); };
+    EXPECT_EQ(count(63), 1); // one heroine
+    EXPECT_EQ(count(9), 1);  // one exit
+    EXPECT_GE(count(12), level->masks);
 }
 
 TEST_F(SampleApp, RerunKeepsLevelsAndTitleText)
