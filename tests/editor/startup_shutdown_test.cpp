@@ -1,12 +1,40 @@
+#include "editor/colours/dlgpaleta.h"
 #include "editor/frmzestawy.h"
+#include "editor/widgets/clicklabel.h"
 #include "editor/widgets/textbox.h"
 #include "support/editorfixture.h"
 
 #include <QDir>
+#include <QEvent>
+#include <QHash>
 #include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
+// Notes the order in which windows close and hide.
+class CloseLog : public QObject {
+public:
+    QStringList events;
+    void watch(QObject *window, const QString &name)
+    {
+        names_[window] = name;
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close)
+            events << names_[watched] + " closes";
+        else if (event->type() == QEvent::Hide)
+            events << names_[watched] + " hides";
+        return false;
+    }
+
+private:
+    QHash<QObject *, QString> names_;
+};
+
 QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 
 QStringList titleLines(frmQE &w)
@@ -155,4 +183,22 @@ TEST(Shutdown, FailedWriteAsksBeforeLosingWork)
         EXPECT_EQ(f.dialogs.messages.size(), 2u);
         EXPECT_EQ(f.app.read("PLIKI/QE1.DTA"), before);
     }
+}
+
+TEST(Shutdown, ClosesThePaletteDialogThenTheTileSheetsThenTheWindow)
+{
+    EditorFixture f;
+    f.app.makeDataFolders();
+    frmQE &w = f.open();
+    f.click(w.lblKolor[3]);
+    ASSERT_NE(w.paletteDialog(), nullptr);
+    ASSERT_TRUE(w.paletteDialog()->isVisible());
+    EXPECT_EQ(w.lblKolor[3]->palette().color(QPalette::WindowText), QColor(255, 192, 192));
+    CloseLog log;
+    log.watch(w.paletteDialog(), "dlgPaleta");
+    log.watch(w.zestawy(), "frmZestawy");
+    log.watch(&w, "frmQE");
+    ASSERT_TRUE(f.close());
+    EXPECT_EQ(log.events, (QStringList{"frmQE closes", "dlgPaleta closes", "dlgPaleta hides", "frmZestawy closes", "frmQE hides"}));
+    EXPECT_EQ(w.lblKolor[3]->palette().color(QPalette::WindowText), QColor(255, 255, 255));
 }
