@@ -7,9 +7,9 @@
 #include "editor/widgets/textbox.h"
 #include "editor/widgets/wrapbutton.h"
 #include "support/editorfixture.h"
+#include "support/tilesheets.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QPushButton>
 #include <QTest>
@@ -20,43 +20,9 @@
 
 namespace {
 
-const QString kExport = "OBIEKTY/KIV_EXPORT/";
+using namespace tilesheets;
 const QColor kWhite(255, 255, 255), kLightRed(255, 192, 192);
 const QList<int> kStartSwatches = {34, 192, 64, 128, 180, 44, 238, 116, 0, 0, 0, 228};
-
-// Every tile of a sheet is one colour that tells its sheet (seed) and its code.
-QRgb tileColour(int seed, int code)
-{
-    const int t = code < 64 ? code : code - 64;
-    return qRgb(30 + 60 * seed, t, 255 - t);
-}
-
-QImage sheet(int seed)
-{
-    QImage image(4096, 32, QImage::Format_RGB32);
-    for (int t = 0; t < 128; ++t)
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x)
-                image.setPixel(32 * t + x, y, tileColour(seed, t < 64 ? t : t + 64));
-    return image;
-}
-
-QByteArray bmpBytes(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
-}
-
-// A set file and its sheet; a seed below 0 writes no sheet.
-void writeSet(const TempAppDir &app, const QString &name, int seed)
-{
-    app.write(kExport + name, QByteArray());
-    if (seed >= 0)
-        app.write(kExport + name + ".TILES.BMP", bmpBytes(sheet(seed)));
-}
 
 void writeColourFile(const TempAppDir &app, int world, const QByteArray &bytes)
 {

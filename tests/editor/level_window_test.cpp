@@ -5,6 +5,7 @@
 #include "editor/widgets/textbox.h"
 #include "level/levelrecord.h"
 #include "support/editorfixture.h"
+#include "support/tilesheets.h"
 
 #include <QFile>
 #include <QImage>
@@ -39,16 +40,8 @@ Level plainLevel(int world = 0, int masks = 1, int flag = 0, int colourBase = 2)
 void writeTileSets(TempAppDir &app)
 {
     app.makeDataFolders();
-    for (int w = 0; w < 3; ++w) {
-        QImage sheet(4096, 32, QImage::Format_RGB32);
-        for (int t = 0; t < 128; ++t)
-            for (int y = 0; y < 32; ++y)
-                for (int x = 0; x < 32; ++x)
-                    sheet.setPixel(t * 32 + x, y, qRgb(t * 2, 40 + 80 * w, y == 0 ? 255 - t : 9));
-        const QString name = QStringLiteral("OBIEKTY/KIV_EXPORT/W%1.ND").arg(w);
-        app.write(name, QByteArray());
-        sheet.save(app.file(name + ".TILES.BMP"), "BMP");
-    }
+    for (int w = 0; w < 3; ++w)
+        tilesheets::writeSet(app, QStringLiteral("W%1.ND").arg(w), w);
 }
 
 // What the designer sees of a level, to tell whether anything changed.

@@ -1,8 +1,8 @@
 #include "bmpwriter.h"
 #include "editor/tilesets.h"
 #include "support/tempappdir.h"
+#include "support/tilesheets.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -27,15 +27,6 @@ QImage patternSheet(int width = kSheetWidth, int height = kTileSize, int seed = 
         for (int x = 0; x < width; ++x)
             image.setPixel(x, y, sheetPixel(x, y, seed));
     return image;
-}
-
-QByteArray qtBmp(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes;
 }
 
 // The tile a sheet of the given size should give for sheet tile t.
@@ -68,7 +59,7 @@ int seedOf(const WorldTiles &tiles)
 TEST(TileSets, SheetTilesLandOnTheirCodes)
 {
     TempAppDir app;
-    app.write("A.ND.TILES.BMP", qtBmp(patternSheet()));
+    app.write("A.ND.TILES.BMP", tilesheets::bmpBytes(patternSheet()));
     const WorldTiles tiles = loadSheet(app.file("A.ND.TILES.BMP"));
     ASSERT_TRUE(tiles.loaded);
     for (int t = 0; t < kSheetTiles; ++t) {
@@ -99,8 +90,8 @@ TEST(TileSets, EveryBmpFormGivesTheSameTiles)
         const char *name;
         QByteArray bytes;
     } forms[] = {
-        {"24-bit written by Qt", qtBmp(sheet)},
-        {"8-bit written by Qt", qtBmp(indexed)},
+        {"24-bit written by Qt", tilesheets::bmpBytes(sheet)},
+        {"8-bit written by Qt", tilesheets::bmpBytes(indexed)},
         {"8-bit", writeBmp(sheet, BmpForm::Indexed8)},
         {"8-bit RLE", writeBmp(sheet, BmpForm::Rle8)},
         {"4-bit", writeBmp(sheet, BmpForm::Indexed4)},
@@ -139,7 +130,7 @@ TEST(TileSets, TilesBeyondASmallerSheetAreBlack)
     } sizes[] = {{2050, 20}, {32, 32}, {4096, 1}, {5000, 40}};
     for (const auto &s : sizes) {
         TempAppDir app;
-        app.write("A.ND.TILES.BMP", qtBmp(patternSheet(s.width, s.height)));
+        app.write("A.ND.TILES.BMP", tilesheets::bmpBytes(patternSheet(s.width, s.height)));
         const WorldTiles tiles = loadSheet(app.file("A.ND.TILES.BMP"));
         ASSERT_TRUE(tiles.loaded) << s.width << "x" << s.height;
         for (int t = 0; t < kSheetTiles; ++t)
@@ -150,7 +141,7 @@ TEST(TileSets, TilesBeyondASmallerSheetAreBlack)
 
 TEST(TileSets, UnusableSheetLeavesTheWorldEmpty)
 {
-    const QByteArray good = qtBmp(patternSheet());
+    const QByteArray good = tilesheets::bmpBytes(patternSheet());
     QByteArray huge = bmpHeader24(100000, 100000);
     huge += QByteArray(1000, '\x11');
     QByteArray wide = bmpHeader24(1 << 30, 1);
@@ -239,7 +230,7 @@ TEST(TileSets, WorldsAreLoadedFromTheSetsFound)
         for (const auto &[name, seed] : c.sets) {
             app.write(kExport + name, QByteArray()); // the set file itself is never read
             if (seed >= 0)
-                app.write(kExport + name + ".TILES.BMP", qtBmp(patternSheet(kSheetWidth, kTileSize, seed)));
+                app.write(kExport + name + ".TILES.BMP", tilesheets::bmpBytes(patternSheet(kSheetWidth, kTileSize, seed)));
         }
         const QStringList before = QDir(app.file(kExport)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
