@@ -21,6 +21,9 @@ class TextBox;
 class WrapButton;
 class dlgPaleta;
 class frmZestawy;
+namespace tilesets {
+struct ZestawSwiata;
+}
 
 // The editor's main window. It owns the whole state of the level being
 // edited: the board cells hold the tile codes, the swatches the colours, the
@@ -173,7 +176,10 @@ private:
 
 
     void connectColourHandlers();
-    void WczytajZestaw(const QString &sciezka, int nrSwiata);
+    void showPaletteTiles(int world, int offset);
+    // A loaded world's pictures into the tile-sheet window, its colours into Kolory
+    // and, for the world on show, into swatches 4 to 8.
+    void showTileSet(const tilesets::ZestawSwiata &set, int nrSwiata);
     QImage tilePicture(int world, int code) const; // empty for a code without a picture
     void showLockMessage();
     void setSwatchTextColour(int k, const QColor &colour);

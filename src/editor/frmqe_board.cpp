@@ -2,11 +2,11 @@
 // panel that recounts the board after every change.
 #include "editor/frmqe.h"
 
-#include "editor/frmzestawy.h"
 #include "editor/stats.h"
 #include "editor/tilecatalogue.h"
 #include "editor/widgets/boardwidget.h"
 #include "editor/widgets/clicklabel.h"
+#include "level/levelrecord.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -75,7 +75,7 @@ void frmQE::writeBuffer(const QImage &picture, int code)
 {
     // Only codes with a picture reach the buffer, and so the board; a cell
     // holding any other code is not picked.
-    if (!frmZestawy::hasPicture(code))
+    if (!levelrecord::isTileCode(code))
         return;
     imgBufor->setPicture(picture);
     imgBufor->setTag(QString::number(code));

@@ -5,6 +5,7 @@
 #include "editor/colours/dlgpaleta.h"
 #include "editor/frmzestawy.h"
 #include "editor/stats.h"
+#include "editor/tilecatalogue.h"
 #include "editor/tilesets.h"
 #include "editor/widgets/boardwidget.h"
 #include "editor/widgets/checkbox.h"
@@ -19,8 +20,6 @@
 namespace {
 const QColor kSwatchText(255, 255, 255);
 const QColor kSwatchEdited(255, 192, 192);
-constexpr int kPaletteTiles = 64;
-constexpr int kInverseOffset = 128;
 } // namespace
 
 void frmQE::connectColourHandlers()
@@ -63,14 +62,13 @@ void frmQE::showStartSwatches()
 
 void frmQE::loadTileSets()
 {
-    const QStringList sets = tilesets::findTileSets(strKatalogApp);
-    for (int w = 0; w < sets.size(); ++w)
-        WczytajZestaw(sets[w], w);
+    const auto worlds = tilesets::WczytajZestawy(strKatalogApp);
+    for (int w = 0; w < colours::kWorlds; ++w)
+        showTileSet(worlds[w], w);
 }
 
-void frmQE::WczytajZestaw(const QString &sciezka, int nrSwiata)
+void frmQE::showTileSet(const tilesets::ZestawSwiata &set, int nrSwiata)
 {
-    const tilesets::ZestawSwiata set = tilesets::WczytajZestaw(strKatalogApp, sciezka, nrSwiata);
     if (!set.tiles.loaded)
         return; // the world keeps its pictures and its colours
     for (int c = 0; c < tilesets::kCodes; ++c)
@@ -121,12 +119,7 @@ QImage frmQE::tilePicture(int world, int code) const
 
 void frmQE::UstawSwiat(int nrSwiata)
 {
-    const int offset = optNN[1]->isChecked() ? kInverseOffset : 0;
-    for (int i = 0; i < kPaletteTiles; ++i) {
-        const ClickLabel *tile = frmZestawy_->tile(nrSwiata, i + offset);
-        imgZnak[i]->setPicture(tile ? tile->picture() : QImage());
-        imgZnak[i]->setTag(tile ? tile->tag() : QString::number(i + offset));
-    }
+    showPaletteTiles(nrSwiata, optNN[1]->isChecked() ? tiles::kInverseOffset : 0);
     imgBufor->setPicture(tilePicture(nrSwiata, lblKodBufor[0]->text().toInt()));
     // Every cell is set; the board repaints once at the end.
     imgPG->setUpdatesEnabled(false);
@@ -145,11 +138,16 @@ void frmQE::optObiektyNR_Click(int Index)
 
 void frmQE::optNN_Click(int Index)
 {
-    const int world = selectedWorld();
-    for (int i = 0; i < kPaletteTiles; ++i) {
-        const int code = kInverseOffset * Index + i;
-        imgZnak[i]->setPicture(tilePicture(world, code));
-        imgZnak[i]->setTag(QString::number(code));
+    showPaletteTiles(selectedWorld(), tiles::kInverseOffset * Index);
+}
+
+// The palette offers the world's tiles in one variant: picture and code text of each.
+void frmQE::showPaletteTiles(int world, int offset)
+{
+    for (int i = 0; i < tiles::kTileCount; ++i) {
+        const ClickLabel *tile = frmZestawy_->tile(world, i + offset);
+        imgZnak[i]->setPicture(tile->picture());
+        imgZnak[i]->setTag(tile->tag());
     }
 }
 

@@ -2,6 +2,7 @@
 // given in the window's client coordinates, whatever frame holds the control.
 #include "editor/frmqe.h"
 
+#include "editor/colours/kolory.h"
 #include "editor/cursors.h"
 #include "editor/fonts.h"
 #include "editor/placeholders.h"
@@ -69,7 +70,6 @@ ClickLabel *imageBox(QWidget *parent, const QImage &picture, bool border, bool s
 
 const char *const kColourNames[12] = {"klucze", "bomby", "maski i etap", "energia i pkt.", "grunt", "twarz",
                                       "ubranie", "woda", "tło (ramka)", "symbole", "znaki info", "panel"};
-const int kDesignColours[12] = {34, 192, 64, 128, 180, 44, 238, 116, 0, 0, 0, 228};
 } // namespace
 
 void frmQE::buildLayout()
@@ -173,7 +173,7 @@ void frmQE::buildWorldsAndColours()
         auto *name = new ClickLabel(parent);
         name->setText(QString::fromUtf8(kColourNames[k]));
         name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        name->setTag(QString::number(kDesignColours[k]));
+        name->setTag(QString::number(colours::KoloryDomyslne[0][k]));
         if (k == 7)
             place(name, this, 752, y, 73, 17);
         else

@@ -1,6 +1,7 @@
 #include "editor/frmzestawy.h"
 
 #include "editor/widgets/clicklabel.h"
+#include "level/levelrecord.h"
 
 frmZestawy::frmZestawy() : QWidget(nullptr)
 {
@@ -15,7 +16,7 @@ frmZestawy::frmZestawy() : QWidget(nullptr)
         scratch->setGeometry(0, 40 + 176 * w, 34, 34);
         picBufor[w] = scratch;
         for (int c = 0; c < 192; ++c) {
-            if (!hasPicture(c))
+            if (!levelrecord::isTileCode(c))
                 continue;
             auto *picture = new ClickLabel(this);
             const int t = c % 128;
@@ -30,7 +31,7 @@ frmZestawy::frmZestawy() : QWidget(nullptr)
 
 ClickLabel *frmZestawy::tile(int world, int code) const
 {
-    if (world < 0 || world >= kWorlds || !hasPicture(code))
+    if (world < 0 || world >= kWorlds || !levelrecord::isTileCode(code))
         return nullptr;
     return imgZnak[pictureNumber(world, code)];
 }

@@ -17,7 +17,6 @@ public:
     frmZestawy();
 
     static int pictureNumber(int world, int code) { return world * kPicturesPerWorld + code; }
-    static bool hasPicture(int code) { return (code >= 0 && code < 64) || (code >= 128 && code < 192); }
     // The tile picture control, or null for a code without a picture.
     ClickLabel *tile(int world, int code) const;
 

@@ -1,6 +1,6 @@
 #include "boardfixture.h"
 
-#include "editor/frmzestawy.h"
+#include "level/levelrecord.h"
 
 #include <QCoreApplication>
 #include <QPaintEvent>
@@ -299,7 +299,7 @@ TEST(Board, CodesWithoutAPictureDoNotReachTheBoardFromHere)
         f.takeFromPalette(t);
         EXPECT_EQ(f.buffer(), QString::number(t));
         f.clickCell(300);
-        EXPECT_TRUE(frmZestawy::hasPicture(f.w.imgPG->code(300))) << t;
+        EXPECT_TRUE(levelrecord::isTileCode(f.w.imgPG->code(300))) << t;
     }
 }
 

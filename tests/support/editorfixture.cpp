@@ -24,11 +24,6 @@ QPoint EditorFixture::windowPoint(QWidget *widget, QPoint local) const
     return widget->mapTo(window.get(), local);
 }
 
-QPoint EditorFixture::centreOf(QWidget *widget) const
-{
-    return windowPoint(widget, widget->rect().center());
-}
-
 void EditorFixture::click(QWidget *widget, Qt::MouseButton button)
 {
     clickAt(widget, widget->rect().center(), button);
@@ -54,9 +49,4 @@ void EditorFixture::move(QPoint windowPosition)
 void EditorFixture::release(QPoint windowPosition, Qt::MouseButton button)
 {
     QTest::mouseRelease(window->windowHandle(), button, Qt::NoModifier, windowPosition);
-}
-
-void EditorFixture::typeInto(QWidget *widget, const QString &text)
-{
-    QTest::keyClicks(widget, text);
 }

@@ -22,11 +22,9 @@ struct EditorFixture {
     bool close();
 
     QPoint windowPoint(QWidget *widget, QPoint local) const;
-    QPoint centreOf(QWidget *widget) const;
     void click(QWidget *widget, Qt::MouseButton button = Qt::LeftButton);
     void clickAt(QWidget *widget, QPoint local, Qt::MouseButton button = Qt::LeftButton);
     void press(QPoint windowPosition, Qt::MouseButton button);
     void move(QPoint windowPosition);
     void release(QPoint windowPosition, Qt::MouseButton button);
-    void typeInto(QWidget *widget, const QString &text);
 };
