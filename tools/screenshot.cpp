@@ -1,6 +1,7 @@
 // Grabs the editor's main window offscreen into a PNG, for the README:
 //   screenshot <application folder> <output.png>
 #include "editor/frmqe.h"
+#include "editor/processlauncher.h"
 #include "editor/qtdialogs.h"
 
 #include <QApplication>
@@ -16,7 +17,8 @@ int main(int argc, char **argv)
         return 2;
     }
     QtDialogs dialogs;
-    frmQE window(QString::fromLocal8Bit(argv[1]), dialogs);
+    ProcessLauncher launcher;
+    frmQE window(QString::fromLocal8Bit(argv[1]), dialogs, launcher);
     window.show();
     QApplication::processEvents();
     if (!window.grab().save(QString::fromLocal8Bit(argv[2]))) {

@@ -36,11 +36,13 @@ constexpr int kDataStart = 0x2000;
 
 QByteArray makeXexTemplate()
 {
-    // The second segment holds all 32 level records (offsets 29,724 to
-    // 59,644), the last one the title lines (116,180 to 116,245).
+    // The second segment holds all 32 level records, the last one the title lines.
     const QVector<int> leading = {29700, 30000, 30000};
+    static_assert(2 + 4 + 29700 + 4 <= gamelayout::recordAt(1));
+    static_assert(gamelayout::recordAt(levelrecord::kLevels) + levelrecord::kSize <= 2 + 4 + 29700 + 4 + 30000);
+    static_assert(2 + 4 * 4 + 29700 + 30000 + 30000 <= gamelayout::titleLineAt(0));
     const int headers = 2 + 4 * (leading.size() + 1) + 4 + kProgram.size() + 6;
-    int last = kTemplateBytes - headers;
+    int last = gamelayout::kGameSize - headers;
     for (int length : leading)
         last -= length;
 

@@ -6,7 +6,6 @@
 #include "editor/widgets/checkbox.h"
 #include "editor/widgets/clicklabel.h"
 #include "editor/widgets/textbox.h"
-#include "level/codepage.h"
 #include "level/fileio.h"
 #include "level/paths.h"
 #include "level/titletext.h"
@@ -15,11 +14,12 @@
 #include <QDir>
 #include <QPushButton>
 
-frmQE::frmQE(const QString &appFolder, Dialogs &dialogs)
+frmQE::frmQE(const QString &appFolder, Dialogs &dialogs, Launcher &launcher)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       strKatalogApp(QDir::cleanPath(QDir(appFolder).absolutePath())),
-      dialogs_(dialogs)
+      dialogs_(dialogs),
+      launcher_(launcher)
 {
     buildLayout();
     connectHandlers();
@@ -56,6 +56,8 @@ void frmQE::connectHandlers()
     connectBoardHandlers();
     connectColourHandlers();
     connectLevelHandlers();
+    connectFileHandlers();
+    connectGameHandlers();
 }
 
 // ---- Start-up
@@ -110,12 +112,24 @@ void frmQE::readTitleText()
     if (head->size != titletext::kSize)
         for (TextBox *line : txtAutorGry)
             line->setText(blankLine);
+    setTitleLines(titletext::fromBytes(head->bytes));
+}
+
+titletext::Lines frmQE::titleLines() const
+{
+    titletext::Lines lines;
+    for (int k = 0; k < titletext::kLines; ++k)
+        lines[k] = txtAutorGry[k]->text();
+    return lines;
+}
+
+void frmQE::setTitleLines(const std::array<std::optional<QString>, titletext::kLines> &lines)
+{
     for (int k = 0; k < titletext::kLines; ++k) {
-        const QByteArray bytes = head->bytes.mid(k * titletext::kLineLength, titletext::kLineLength);
-        if (bytes.size() < titletext::kLineLength)
-            break;
+        if (!lines[k])
+            continue;
         txtAutorGry[k]->clear(); // the change rule refills it with blanks
-        txtAutorGry[k]->setText(codepage::toText(bytes));
+        txtAutorGry[k]->setText(*lines[k]);
     }
 }
 
@@ -139,13 +153,10 @@ bool frmQE::Form_QueryUnload()
     case SaveOutcome::CloseAnyway: return true;
     case SaveOutcome::KeepOpen: return false;
     }
-    titletext::Lines lines;
-    for (int k = 0; k < titletext::kLines; ++k) {
-        if (txtAutorGry[k]->text().size() != titletext::kLineLength)
-            txtAutorGry[k]->setText(textrules::titleLine(txtAutorGry[k]->text()));
-        lines[k] = txtAutorGry[k]->text();
-    }
-    return saveAtShutdown(appPath(paths::kTitleText), titletext::toBytes(lines)) != SaveOutcome::KeepOpen;
+    for (TextBox *line : txtAutorGry)
+        if (line->text().size() != titletext::kLineLength)
+            line->setText(textrules::titleLine(line->text()));
+    return saveAtShutdown(appPath(paths::kTitleText), titletext::toBytes(titleLines())) != SaveOutcome::KeepOpen;
 }
 
 frmQE::SaveOutcome frmQE::saveAtShutdown(const QString &path, const QByteArray &bytes)

@@ -4,10 +4,13 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "editor/colours/kolory.h"
 #include "editor/colours/paleta.h"
 #include "editor/dialogs.h"
+#include "level/levelrecord.h"
+#include "level/titletext.h"
 
 class BoardWidget;
 class CheckBox;
@@ -19,6 +22,7 @@ class QPushButton;
 class QScrollBar;
 class TextBox;
 class WrapButton;
+class Launcher;
 class dlgPaleta;
 class frmZestawy;
 namespace tilesets {
@@ -36,7 +40,7 @@ public:
     static constexpr int kVersionRevision = 2;
 
     // Builds the window in its initial state and runs start-up on `appFolder`.
-    frmQE(const QString &appFolder, Dialogs &dialogs);
+    frmQE(const QString &appFolder, Dialogs &dialogs, Launcher &launcher);
     ~frmQE() override;
 
     // ---- Frames and panels
@@ -153,7 +157,16 @@ public:
     void cmdCzysc_Click();
     void CzyscEtap();
 
+    // ---- Level files and archives
+    void cmdSave_Click();
+    void cmdLoad_Click();
+    void cmdSaveArch_Click();
+    void cmdLoadArch_Click();
 
+    // ---- Game file, level test and the programs they start
+    void cmdCreate_Click();
+    void cmdTest_Click();
+    void cmdKIV_Click();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -189,6 +202,33 @@ private:
     void connectLevelHandlers();
     int wallCode() const;
     bool switchLevel(int level);
+    // Shows `record` as the level being edited; false when the loader
+    // refuses it, and then nothing has changed.
+    bool showRecord(const QByteArray &record);
+    // Builds the level being edited and writes it to its slot file.
+    bool writeCurrentSlot();
+    // The first 931 bytes of each slot file; none when one is missing or short.
+    std::optional<levelrecord::Records> readSlots() const;
+
+    // The title lines as their boxes hold them.
+    titletext::Lines titleLines() const;
+    // Each line given is set as it stands: its box is emptied, then set.
+    void setTitleLines(const std::array<std::optional<QString>, titletext::kLines> &lines);
+
+    void connectFileHandlers();
+    void connectGameHandlers();
+    void offerEmulator(const QString &firstLine, const QString &secondLine);
+
+    // Messages and file dialogs the file commands share.
+    MsgAnswer ask(const QString &title, const QString &text, MsgIcon icon, MsgButtons buttons, MsgAnswer defaultAnswer);
+    void tell(const QString &title, const QString &text, MsgIcon icon);
+    // Writes the file, or says that it cannot be written.
+    bool writeOrWarn(const QString &path, const QByteArray &bytes);
+    void warnCannotCreate(const QString &what);
+    void warnWrongFormat();
+    // The save dialog, then the question before overwriting; empty when the designer stops.
+    QString chooseFileToWrite(const QString &filter, const QString &suggestedName);
+    QString chooseFileToOpen(const QString &filter);
 
 
 
@@ -213,6 +253,7 @@ private:
     SaveOutcome saveAtShutdown(const QString &path, const QByteArray &bytes);
 
     Dialogs &dialogs_;
+    Launcher &launcher_;
     frmZestawy *frmZestawy_ = nullptr;
     dlgPaleta *dlgPaleta_ = nullptr;
 };

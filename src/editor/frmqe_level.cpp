@@ -15,6 +15,7 @@
 #include <QButtonGroup>
 #include <QPushButton>
 #include <QScrollBar>
+#include <utility>
 
 void frmQE::connectLevelHandlers()
 {
@@ -92,13 +93,38 @@ bool frmQE::WczytajRekordEtapu()
     return true;
 }
 
+bool frmQE::showRecord(const QByteArray &record)
+{
+    const QByteArray shown = std::exchange(strEtap, record);
+    if (WczytajRekordEtapu())
+        return true;
+    strEtap = shown;
+    return false;
+}
+
 void frmQE::loadLevelOne()
 {
     strEtap = QByteArray(levelrecord::kSize, '\0');
-    if (const auto record = fileio::readExactHead(slotPath(1), levelrecord::kSize)) {
-        strEtap = *record;
-        WczytajRekordEtapu();
+    if (const auto record = fileio::readExactHead(slotPath(1), levelrecord::kSize))
+        showRecord(*record);
+}
+
+bool frmQE::writeCurrentSlot()
+{
+    ZbudujRekordEtapu();
+    return writeOrWarn(slotPath(NumerEtapu()), strEtap);
+}
+
+std::optional<levelrecord::Records> frmQE::readSlots() const
+{
+    levelrecord::Records records;
+    for (int n = 1; n <= levelrecord::kLevels; ++n) {
+        auto record = fileio::readExactHead(slotPath(n), levelrecord::kSize);
+        if (!record)
+            return std::nullopt;
+        records[n - 1] = *record;
     }
+    return records;
 }
 
 bool frmQE::switchLevel(int level)
@@ -108,10 +134,7 @@ bool frmQE::switchLevel(int level)
         return false;
     chkOstatni->setTag(QString::number(level));
     const auto record = fileio::readExactHead(slotPath(level), levelrecord::kSize);
-    if (!record)
-        return false;
-    strEtap = *record;
-    return WczytajRekordEtapu();
+    return record && showRecord(*record);
 }
 
 void frmQE::optEtapNR_Click(int index)

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <memory>
 
 namespace fileio {
 
@@ -24,16 +25,41 @@ bool writeFileAtomic(const QString &path, const QByteArray &data)
     return file.commit();
 }
 
-std::optional<Head> readHead(const QString &path, qint64 maxBytes)
+namespace {
+// Only plain files are read: not folders, devices or pipes.
+std::unique_ptr<QFile> openPlainFile(const QString &path)
 {
     if (!QFileInfo(path).isFile())
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+        return nullptr;
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly))
+        return nullptr;
+    return file;
+}
+} // namespace
+
+std::optional<Head> readHead(const QString &path, qint64 maxBytes)
+{
+    const auto file = openPlainFile(path);
+    if (!file)
         return std::nullopt;
     Head head;
-    head.size = file.size();
-    head.bytes = file.read(maxBytes);
+    head.size = file->size();
+    head.bytes = file->read(maxBytes);
+    return head;
+}
+
+std::optional<Head> readSized(const QString &path, qint64 size)
+{
+    const auto file = openPlainFile(path);
+    if (!file)
+        return std::nullopt;
+    Head head;
+    head.size = file->size();
+    if (head.size == size)
+        head.bytes = file->read(size);
+    if (head.bytes.size() != size)
+        head.bytes.clear(); // another length, or a file that shrank while it was read
     return head;
 }
 

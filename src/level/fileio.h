@@ -24,4 +24,9 @@ std::optional<Head> readHead(const QString &path, qint64 maxBytes);
 // The first `n` bytes of a file; empty when it is missing or shorter.
 std::optional<QByteArray> readExactHead(const QString &path, qint64 n);
 
+// A file that must be exactly `size` bytes long: its length is taken first,
+// and only a file of that length is read. Another length gives a Head with
+// no bytes; empty when the path is no readable plain file.
+std::optional<Head> readSized(const QString &path, qint64 size);
+
 } // namespace fileio

@@ -10,6 +10,7 @@
 namespace levelrecord {
 
 constexpr int kSize = 931;
+constexpr int kLevels = 32; // the game's levels, each in a record of its own
 constexpr int kColoursAt = 16;
 constexpr int kColourCount = 12;
 constexpr int kBoardAt = 32;
@@ -27,6 +28,9 @@ constexpr int kFlagMax = 2;  // unticked, ticked, third state
 constexpr int kWorldMax = 2;
 
 using Board = std::array<int, kCells>;
+
+// One record for each level, level n at index n - 1.
+using Records = std::array<QByteArray, kLevels>;
 
 struct Level {
     std::array<int, kColourCount> colours{};

@@ -12,4 +12,15 @@ QByteArray toBytes(const Lines &lines)
     return bytes;
 }
 
+std::array<std::optional<QString>, kLines> fromBytes(const QByteArray &bytes)
+{
+    std::array<std::optional<QString>, kLines> lines;
+    for (int k = 0; k < kLines; ++k) {
+        const qsizetype at = qsizetype(k) * kLineLength;
+        if (bytes.size() >= at + kLineLength)
+            lines[k] = codepage::toText(bytes.mid(at, kLineLength));
+    }
+    return lines;
+}
+
 } // namespace titletext

@@ -5,6 +5,7 @@
 #include "editor/widgets/textbox.h"
 #include "level/levelrecord.h"
 #include "support/editorfixture.h"
+#include "support/levels.h"
 #include "support/tilesheets.h"
 
 #include <QFile>
@@ -16,26 +17,6 @@
 using levelrecord::Level;
 
 namespace {
-QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
-
-// A level with walls 5 around earth, its colours, masks, world and texts as given.
-Level plainLevel(int world = 0, int masks = 1, int flag = 0, int colourBase = 2)
-{
-    Level level;
-    for (int k = 0; k < 12; ++k)
-        level.colours[k] = colourBase + 2 * k;
-    for (int i = 0; i < 800; ++i) {
-        const int r = i / 40, c = i % 40;
-        level.board[i] = (r == 0 || r == 19 || c == 0 || c == 39) ? 5 : 1;
-    }
-    level.masks = masks;
-    level.flag = flag;
-    level.world = world;
-    level.greeting = blanks(32);
-    level.description = blanks(64);
-    return level;
-}
-
 // Tile sets whose every tile has a colour of its own, so pictures can be told apart.
 void writeTileSets(TempAppDir &app)
 {

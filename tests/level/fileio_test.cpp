@@ -39,3 +39,21 @@ TEST(FileIo, ReadHeadTakesOnlyWhatItNeeds)
     dir.makeFolder("folder");
     EXPECT_FALSE(fileio::readHead(dir.file("folder"), 4));
 }
+
+TEST(FileIo, ReadSizedReadsOnlyAFileOfItsSize)
+{
+    TempAppDir dir;
+    dir.write("f.bin", "0123456789");
+    const auto exact = fileio::readSized(dir.file("f.bin"), 10);
+    ASSERT_TRUE(exact);
+    EXPECT_EQ(exact->bytes, QByteArray("0123456789"));
+    for (qint64 size : {9, 11}) {
+        const auto other = fileio::readSized(dir.file("f.bin"), size);
+        ASSERT_TRUE(other);
+        EXPECT_EQ(other->size, 10);
+        EXPECT_TRUE(other->bytes.isEmpty());
+    }
+    EXPECT_FALSE(fileio::readSized(dir.file("missing"), 10));
+    dir.makeFolder("folder");
+    EXPECT_FALSE(fileio::readSized(dir.file("folder"), 10));
+}

@@ -6,7 +6,7 @@
 
 frmQE &EditorFixture::open()
 {
-    window = std::make_unique<frmQE>(app.path(), dialogs);
+    window = std::make_unique<frmQE>(app.path(), dialogs, launcher);
     window->show();
     window->activateWindow();
     QApplication::setActiveWindow(window.get());

@@ -2,6 +2,7 @@
 
 #include "editor/frmqe.h"
 #include "support/fakedialogs.h"
+#include "support/fakelauncher.h"
 #include "support/tempappdir.h"
 
 #include <QPoint>
@@ -14,6 +15,7 @@ class QWidget;
 struct EditorFixture {
     TempAppDir app;
     FakeDialogs dialogs;
+    FakeLauncher launcher;
     std::unique_ptr<frmQE> window;
 
     // Starts the editor on `app` (prepare the folder first).

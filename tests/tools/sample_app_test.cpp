@@ -1,6 +1,7 @@
 #include "editor/colours/kolory.h"
 #include "editor/colours/paleta.h"
 #include "editor/tilesets.h"
+#include "game/gamelayout.h"
 #include "level/levelrecord.h"
 #include "support/tempappdir.h"
 
@@ -32,11 +33,9 @@ struct Range {
 QVector<Range> splicedStretches()
 {
     QVector<Range> stretches;
-    for (int n = 1; n <= 32; ++n) {
-        const int at = n <= 16 ? 29724 + 935 * (n - 1) : 44689 + 935 * (n - 17);
-        stretches.push_back({at, at + 931});
-    }
-    stretches.push_back({116180, 116246});
+    for (int n = 1; n <= levelrecord::kLevels; ++n)
+        stretches.push_back({gamelayout::recordAt(n), gamelayout::recordAt(n) + levelrecord::kSize});
+    stretches.push_back({gamelayout::titleLineAt(0), gamelayout::titleLineAt(titletext::kLines)});
     return stretches;
 }
 
@@ -68,7 +67,7 @@ TEST_F(SampleApp, PaletteAndColourFilesHaveTheirSizes)
 TEST_F(SampleApp, TemplateIsAWellFormedXexWithTheSplicedStretchesInSegmentData)
 {
     const QByteArray xex = app.read("PLIKI/QE2.DTA");
-    ASSERT_EQ(xex.size(), 118433);
+    ASSERT_EQ(xex.size(), gamelayout::kGameSize);
     ASSERT_EQ(word(xex, 0), 0xFFFF);
 
     QVector<Range> data;
@@ -141,7 +140,7 @@ TEST_F(SampleApp, RerunKeepsLevelsAndTitleText)
     ASSERT_TRUE(generate(app.path()));
     EXPECT_EQ(app.read("ETAPY/QETAP.1"), level);
     EXPECT_EQ(app.read("PLIKI/QE1.DTA"), title);
-    EXPECT_EQ(app.read("PLIKI/QE2.DTA").size(), 118433);
+    EXPECT_EQ(app.read("PLIKI/QE2.DTA").size(), gamelayout::kGameSize);
     EXPECT_EQ(QDir(app.file("ETAPY")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"QETAP.1"});
 }
 
