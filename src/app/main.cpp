@@ -1,15 +1,21 @@
+#include "app/appfolder.h"
+#include "app/folderrefusal.h"
 #include "editor/frmqe.h"
 #include "editor/qtdialogs.h"
 
 #include <QApplication>
 #include <QScreen>
+#include <climits>
 
 int main(int argc, char **argv)
 {
+    // The editor's data lives beside the program, wherever it is copied.
+    const appfolder::Decision appFolder = appfolder::decide(appfolder::runningExecutable(), PATH_MAX);
     QApplication app(argc, argv);
     QtDialogs dialogs;
-    // The editor's data lives beside the program, wherever it is copied.
-    frmQE window(QCoreApplication::applicationDirPath(), dialogs);
+    if (!appFolder.usable)
+        return refuseAppFolder(appFolder.folder, dialogs);
+    frmQE window(appFolder.folder, dialogs);
     const QRect screen = window.screen()->availableGeometry();
     window.move(screen.center() - window.rect().center());
     window.show();
