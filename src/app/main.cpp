@@ -1,17 +1,23 @@
+#include "app/appfolder.h"
+#include "app/folderrefusal.h"
 #include "editor/frmqe.h"
 #include "editor/processlauncher.h"
 #include "editor/qtdialogs.h"
 
 #include <QApplication>
 #include <QScreen>
+#include <climits>
 
 int main(int argc, char **argv)
 {
+    // The editor's data lives beside the program, wherever it is copied.
+    const appfolder::Decision appFolder = appfolder::decide(appfolder::runningExecutable(), PATH_MAX);
     QApplication app(argc, argv);
     QtDialogs dialogs;
+    if (!appFolder.usable)
+        return refuseAppFolder(appFolder.folder, dialogs);
     ProcessLauncher launcher;
-    // The editor's data lives beside the program, wherever it is copied.
-    frmQE window(QCoreApplication::applicationDirPath(), dialogs, launcher);
+    frmQE window(appFolder.folder, dialogs, launcher);
     const QRect screen = window.screen()->availableGeometry();
     window.move(screen.center() - window.rect().center());
     window.show();
