@@ -170,6 +170,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildLayout();
@@ -201,7 +202,10 @@ private:
 
     void connectLevelHandlers();
     int wallCode() const;
-    bool switchLevel(int level);
+    enum class SlotRead { Loaded, Missing, Unusable };
+    // Shows the level of a slot file; a file too short or refused is Unusable.
+    SlotRead loadSlot(int level);
+    void warnUnusableSlot(int level);
     // Shows `record` as the level being edited; false when the loader
     // refuses it, and then nothing has changed.
     bool showRecord(const QByteArray &record);
@@ -254,6 +258,7 @@ private:
 
     Dialogs &dialogs_;
     Launcher &launcher_;
+    bool warnLevelOneOnShow_ = false;
     frmZestawy *frmZestawy_ = nullptr;
     dlgPaleta *dlgPaleta_ = nullptr;
 };

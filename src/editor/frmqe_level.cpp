@@ -14,7 +14,11 @@
 
 #include <QButtonGroup>
 #include <QPushButton>
+#include <QDir>
+#include <QFileInfo>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTimer>
 #include <utility>
 
 void frmQE::connectLevelHandlers()
@@ -102,11 +106,34 @@ bool frmQE::showRecord(const QByteArray &record)
     return false;
 }
 
+frmQE::SlotRead frmQE::loadSlot(int level)
+{
+    const QString path = slotPath(level);
+    if (const auto record = fileio::readExactHead(path, levelrecord::kSize); record && showRecord(*record))
+        return SlotRead::Loaded;
+    return QFileInfo::exists(path) ? SlotRead::Unusable : SlotRead::Missing;
+}
+
+void frmQE::warnUnusableSlot(int level)
+{
+    // The level shown is the chosen level's from now on: its next write replaces the file.
+    tell(QStringLiteral("Uwaga!"),
+         QStringLiteral("Niewłaściwy format pliku!\n%1\nZapisanie etapu zastąpi ten plik.").arg(QDir::toNativeSeparators(slotPath(level))),
+         MsgIcon::Exclamation);
+}
+
 void frmQE::loadLevelOne()
 {
     strEtap = QByteArray(levelrecord::kSize, '\0');
-    if (const auto record = fileio::readExactHead(slotPath(1), levelrecord::kSize))
-        showRecord(*record);
+    // Told once the window is up, so the designer sees the level the message speaks of.
+    warnLevelOneOnShow_ = loadSlot(1) == SlotRead::Unusable;
+}
+
+void frmQE::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (std::exchange(warnLevelOneOnShow_, false))
+        QTimer::singleShot(0, this, [this] { warnUnusableSlot(1); });
 }
 
 bool frmQE::writeCurrentSlot()
@@ -127,25 +154,28 @@ std::optional<levelrecord::Records> frmQE::readSlots() const
     return records;
 }
 
-bool frmQE::switchLevel(int level)
-{
-    ZbudujRekordEtapu();
-    if (!fileio::writeFileAtomic(slotPath(NumerEtapu()), strEtap))
-        return false;
-    chkOstatni->setTag(QString::number(level));
-    const auto record = fileio::readExactHead(slotPath(level), levelrecord::kSize);
-    return record && showRecord(*record);
-}
-
 void frmQE::optEtapNR_Click(int index)
 {
-    switchLevel(index + 1); // a failure keeps the level shown; the last-level rule runs all the same
-    if (index == 31) {
+    int shown = index;
+    bool unusable = false;
+    if (writeCurrentSlot()) {
+        chkOstatni->setTag(QString::number(index + 1));
+        // A slot that gives no level keeps the level shown, which now counts as the chosen one.
+        unusable = loadSlot(index + 1) == SlotRead::Unusable;
+    } else {
+        // The level being left stays current: so does its option.
+        shown = NumerEtapu() - 1;
+        const QSignalBlocker quiet(grpEtapNR);
+        optEtapNR[shown]->setChecked(true);
+    }
+    if (shown == 31) {
         chkOstatni->setValue(1);
         chkOstatni->setEnabled(false);
     } else {
         chkOstatni->setEnabled(true);
     }
+    if (unusable)
+        warnUnusableSlot(index + 1);
 }
 
 void frmQE::cmdCzysc_Click()

@@ -8,6 +8,7 @@
 #include "support/levels.h"
 #include "support/tilesheets.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QPushButton>
@@ -17,6 +18,14 @@
 using levelrecord::Level;
 
 namespace {
+void expectUnusableSlot(const MessageBoxSpec &message, const QString &path)
+{
+    EXPECT_EQ(message.title, "Uwaga!");
+    EXPECT_EQ(message.text, QString::fromUtf8("Niewłaściwy format pliku!\n") + path + QString::fromUtf8("\nZapisanie etapu zastąpi ten plik."));
+    EXPECT_EQ(message.icon, MsgIcon::Exclamation);
+    EXPECT_EQ(message.buttons, MsgButtons::Ok);
+}
+
 // Tile sets whose every tile has a colour of its own, so pictures can be told apart.
 void writeTileSets(TempAppDir &app)
 {
@@ -191,25 +200,33 @@ TEST(LevelSlots, StartUpLoadsLevelOneOnlyFromAWholeRecord)
 {
     const struct {
         const char *name;
-        QByteArray file;
-        bool loaded;
+        std::optional<QByteArray> file;
+        bool loaded, warned;
     } cases[] = {
-        {"931 bytes", levelrecord::build(plainLevel(0, 5)), true},
-        {"1000 bytes", levelrecord::build(plainLevel(0, 6)) + QByteArray(69, 'x'), true},
-        {"930 bytes", levelrecord::build(plainLevel(0, 5)).left(930), false},
-        {"refused", [] { QByteArray r = levelrecord::build(plainLevel(0, 5)); r[834] = 7; return r; }(), false},
+        {"931 bytes", levelrecord::build(plainLevel(0, 5)), true, false},
+        {"1000 bytes", levelrecord::build(plainLevel(0, 6)) + QByteArray(69, 'x'), true, false},
+        {"930 bytes", levelrecord::build(plainLevel(0, 5)).left(930), false, true},
+        {"refused", [] { QByteArray r = levelrecord::build(plainLevel(0, 5)); r[834] = 7; return r; }(), false, true},
+        {"missing", std::nullopt, false, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         EditorFixture f;
         f.app.makeDataFolders();
-        f.app.write("ETAPY/QETAP.1", c.file);
+        if (c.file)
+            f.app.write("ETAPY/QETAP.1", *c.file);
         frmQE &w = f.open();
-        EXPECT_EQ(w.hscMonet->value(), c.loaded ? quint8(c.file[832]) : 1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.hscMonet->value(), c.loaded ? quint8(c.file->at(832)) : 1);
         EXPECT_EQ(w.NumerEtapu(), 1);
-        EXPECT_EQ(f.app.read("ETAPY/QETAP.1"), c.file);
+        EXPECT_EQ(f.app.read("ETAPY/QETAP.1"), c.file.value_or(QByteArray()));
         if (!c.loaded)
             EXPECT_EQ(w.imgPG->code(7), 5);
+        ASSERT_EQ(f.dialogs.messages.size(), c.warned ? 1u : 0u);
+        if (c.warned) {
+            expectUnusableSlot(f.dialogs.messages[0], w.slotPath(1));
+            EXPECT_TRUE(f.dialogs.shownOverItsWindow[0]);
+        }
     }
 }
 
@@ -275,27 +292,32 @@ TEST(LevelSlots, MissingShortOrRefusedSlotKeepsTheLevelShown)
     frmQE &w = f.open();
     w.imgPG->setCode(60, 14);
 
-    f.click(w.optEtapNR[8]); // no slot file
+    f.click(w.optEtapNR[8]); // no slot file: how a new level starts, silently
     EXPECT_EQ(w.NumerEtapu(), 9);
     EXPECT_EQ(w.imgPG->code(60), 14);
     EXPECT_FALSE(f.app.exists("ETAPY/QETAP.9"));
+    EXPECT_TRUE(f.dialogs.messages.empty());
 
     f.click(w.optEtapNR[19]); // 500 bytes: the shown level is now level 9's
     EXPECT_EQ(quint8(f.app.read("ETAPY/QETAP.9")[32 + 60]), 14);
     EXPECT_EQ(w.NumerEtapu(), 20);
     EXPECT_EQ(w.imgPG->code(60), 14);
     EXPECT_EQ(f.app.read("ETAPY/QETAP.20"), shortFile);
+    ASSERT_EQ(f.dialogs.messages.size(), 1u);
+    expectUnusableSlot(f.dialogs.messages[0], w.slotPath(20));
 
     f.click(w.optEtapNR[20]); // refused record
     EXPECT_EQ(w.NumerEtapu(), 21);
     EXPECT_EQ(w.imgPG->code(60), 14);
     EXPECT_EQ(f.app.read("ETAPY/QETAP.21"), refused);
+    ASSERT_EQ(f.dialogs.messages.size(), 2u);
+    expectUnusableSlot(f.dialogs.messages[1], w.slotPath(21));
     const QByteArray twenty = f.app.read("ETAPY/QETAP.20");
     ASSERT_EQ(twenty.size(), 931);
     EXPECT_EQ(quint8(twenty[32 + 60]), 14);
 }
 
-TEST(LevelSlots, FailedWriteKeepsNumberAndLevel)
+TEST(LevelSlots, FailedWriteSaysSoAndStaysOnTheCurrentLevel)
 {
     for (bool noFolder : {true, false}) {
         SCOPED_TRACE(noFolder);
@@ -309,11 +331,18 @@ TEST(LevelSlots, FailedWriteKeepsNumberAndLevel)
         frmQE &w = f.open();
         const int masks = w.hscMonet->value();
         f.click(w.optEtapNR[31]);
+        ASSERT_EQ(f.dialogs.messages.size(), 1u);
+        const MessageBoxSpec &warning = f.dialogs.messages[0];
+        EXPECT_EQ(warning.title, "Uwaga!");
+        EXPECT_EQ(warning.text, QString::fromUtf8("Nie można zapisać pliku:\n") + w.slotPath(1));
+        EXPECT_EQ(warning.icon, MsgIcon::Critical);
+        EXPECT_EQ(warning.buttons, MsgButtons::Ok);
         EXPECT_EQ(w.NumerEtapu(), 1);
         EXPECT_EQ(w.hscMonet->value(), masks);
-        EXPECT_TRUE(w.optEtapNR[31]->isChecked());
-        EXPECT_FALSE(w.chkOstatni->isEnabled()); // the rule still ran
-        EXPECT_TRUE(f.dialogs.messages.empty());
+        EXPECT_TRUE(w.optEtapNR[0]->isChecked());
+        EXPECT_FALSE(w.optEtapNR[31]->isChecked());
+        EXPECT_TRUE(w.chkOstatni->isEnabled()); // the rule ran for level 1
+        EXPECT_EQ(w.chkOstatni->checkState(), Qt::Unchecked);
     }
 }
 
