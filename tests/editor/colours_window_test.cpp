@@ -286,8 +286,9 @@ TEST(TileSetWindow, WorldsTakeTheSetsFound)
             for (int code : {0, 63, 128, 191}) {
                 const QImage picture = w.zestawy()->tile(world, code)->picture();
                 EXPECT_EQ(seedOf(picture), c.seeds[world]) << "world " << world << " code " << code;
-                if (c.seeds[world] >= 0)
+                if (c.seeds[world] >= 0) {
                     EXPECT_EQ(picture.pixel(31, 31), tileColour(c.seeds[world], code));
+                }
             }
         }
         // Each world reaches the display, "1" last since it starts selected.
@@ -599,7 +600,7 @@ TEST(ColourRegisters, OddValueOpensTheDialogAsItIs)
     EditorFixture f;
     f.app.makeDataFolders();
     writeColourFile(f.app, 0, QByteArray("\xB5\x2D\xEF\x75\x01", 5));
-    frmQE &w = f.open();
+    f.open();
     dlgPaleta *dlg = openDialog(f, 4);
     ASSERT_NE(dlg, nullptr);
     EXPECT_EQ(dlg->lblWybrany->text(), "181, $B5");

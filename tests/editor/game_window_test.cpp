@@ -156,8 +156,9 @@ TEST(GameBuild, MissingOrShortInputEndsSilentlyAfterTheCurrentSlot)
         EXPECT_TRUE(f.dialogs.messages.empty());
         EXPECT_FALSE(QFile::exists(f.gameFile));
         EXPECT_FALSE(f.app.exists("PLIKI/TEST.XEX"));
-        if (c.untouched)
+        if (c.untouched) {
             EXPECT_FALSE(f.app.exists(c.untouched));
+        }
     }
 }
 
@@ -198,8 +199,9 @@ TEST(GameBuild, CancelOrRefusedOverwriteWritesOnlyTheSlot)
         EXPECT_EQ(readFile(f.gameFile).size(), c.written ? kGameSize : 0);
         EXPECT_EQ(f.app.exists("PLIKI/TEST.XEX"), c.written);
         EXPECT_EQ(w.strKatalogIO, c.written ? f.gameFile : startLocation);
-        if (!c.written)
+        if (!c.written) {
             EXPECT_EQ(QDir::currentPath(), directory);
+        }
         EXPECT_EQ(f.app.read("ETAPY/QETAP.1").size(), 931);
     }
 }

@@ -220,8 +220,9 @@ TEST(LevelSlots, StartUpLoadsLevelOneOnlyFromAWholeRecord)
         EXPECT_EQ(w.hscMonet->value(), c.loaded ? quint8(c.file->at(832)) : 1);
         EXPECT_EQ(w.NumerEtapu(), 1);
         EXPECT_EQ(f.app.read("ETAPY/QETAP.1"), c.file.value_or(QByteArray()));
-        if (!c.loaded)
+        if (!c.loaded) {
             EXPECT_EQ(w.imgPG->code(7), 5);
+        }
         ASSERT_EQ(f.dialogs.messages.size(), c.warned ? 1u : 0u);
         if (c.warned) {
             expectUnusableSlot(f.dialogs.messages[0], w.slotPath(1));

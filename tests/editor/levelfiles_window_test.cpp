@@ -171,8 +171,9 @@ TEST(LevelFile, CancelOrRefusedOverwriteWritesNothing)
         ASSERT_EQ(f.dialogs.messages.size(), c.chosen ? (c.written ? 2u : 1u) : 0u);
         if (c.chosen)
             expectOverwriteQuestion(f.dialogs.messages[0]);
-        if (c.written)
+        if (c.written) {
             EXPECT_EQ(f.dialogs.messages[1].title, "Informacja");
+        }
     }
 }
 

@@ -39,8 +39,9 @@ TEST(TileCatalogue, TwentyTilesAreHidden)
                                   50, 51, 52, 53, 54, 58, 59, 60, 61, 62};
     for (const Tile &t : catalogue()) {
         EXPECT_EQ(t.shown(), hidden.count(t.code) == 0) << t.code;
-        if (!t.shown())
+        if (!t.shown()) {
             EXPECT_EQ(t.column, -1) << t.code;
+        }
     }
 }
 

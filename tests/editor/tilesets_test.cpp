@@ -239,8 +239,9 @@ TEST(TileSets, WorldsAreLoadedFromTheSetsFound)
             EXPECT_EQ(seedOf(worlds[w].tiles), c.seeds[w]) << c.name << ", world " << w;
             EXPECT_EQ(worlds[w].kolory.has_value(), c.colours[w]) << c.name << ", world " << w;
         }
-        if (worlds[1].kolory)
+        if (worlds[1].kolory) {
             EXPECT_EQ(*worlds[1].kolory, (colours::KoloryFontu{10, 20, 30, 40, 50})) << c.name;
+        }
         EXPECT_EQ(QDir(app.file(kExport)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before) << c.name;
     }
 }
