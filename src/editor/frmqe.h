@@ -126,6 +126,10 @@ public:
     void hscMonet_Change();
     void lblInfo_Click(int index);
     int intOstatniPG = 0; // the board cell last reported by a press or a move
+    // The values the statistics panel and the buffer hold on their labels.
+    int masksToCollect() const;
+    int masksOnBoard() const;
+    int bufferCode() const;
 
 
 

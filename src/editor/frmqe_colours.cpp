@@ -119,7 +119,7 @@ QImage frmQE::tilePicture(int world, int code) const
 
 void frmQE::UstawSwiat(int nrSwiata)
 {
-    showPaletteTiles(nrSwiata, optNN[1]->isChecked() ? tiles::kInverseOffset : 0);
+    showPaletteTiles(nrSwiata, optNN[1]->isChecked() ? tilecode::kInverseOffset : 0);
     imgBufor->setPicture(tilePicture(nrSwiata, lblKodBufor[0]->text().toInt()));
     // Every cell is set; the board repaints once at the end.
     imgPG->setUpdatesEnabled(false);
@@ -138,13 +138,13 @@ void frmQE::optObiektyNR_Click(int Index)
 
 void frmQE::optNN_Click(int Index)
 {
-    showPaletteTiles(selectedWorld(), tiles::kInverseOffset * Index);
+    showPaletteTiles(selectedWorld(), tilecode::kInverseOffset * Index);
 }
 
 // The palette offers the world's tiles in one variant: picture and code text of each.
 void frmQE::showPaletteTiles(int world, int offset)
 {
-    for (int i = 0; i < tiles::kTileCount; ++i) {
+    for (int i = 0; i < tilecode::kTiles; ++i) {
         const ClickLabel *tile = frmZestawy_->tile(world, i + offset);
         imgZnak[i]->setPicture(tile->picture());
         imgZnak[i]->setTag(tile->tag());

@@ -244,7 +244,7 @@ void frmQE::buildPaletteAndBuffer()
     const QImage black = placeholders::black();
     const QCursor cursor = cursors::palette();
     int hiddenColumn = 0;
-    for (int t = 0; t < tiles::kTileCount; ++t) {
+    for (int t = 0; t < tilecode::kTiles; ++t) {
         const tiles::Tile &tile = tiles::catalogue()[t];
         auto *position = imageBox(fraZnaki, black, true, false);
         position->setTag(QString::number(t));

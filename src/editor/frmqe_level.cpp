@@ -2,6 +2,7 @@
 // record into the window, clearing it, and switching between the 32 slots.
 #include "editor/frmqe.h"
 
+#include "editor/stats.h"
 #include "editor/textrules.h"
 #include "editor/widgets/boardwidget.h"
 #include "editor/widgets/checkbox.h"
@@ -42,13 +43,13 @@ QString frmQE::slotPath(int level) const
 
 int frmQE::wallCode() const
 {
-    return optNN[1]->isChecked() ? boardrules::kStandardWall + boardrules::kInverse : boardrules::kStandardWall;
+    return optNN[1]->isChecked() ? tilecode::inverse(tilecode::kWall) : tilecode::kWall;
 }
 
 void frmQE::ZbudujRekordEtapu()
 {
     levelrecord::Level level;
-    for (int i = 0; i < BoardWidget::kCells; ++i)
+    for (int i = 0; i < levelrecord::kCells; ++i)
         level.board[i] = imgPG->code(i);
     boardrules::correctBorder(level.board, wallCode());
     for (int cell : boardrules::borderCells())
@@ -63,13 +64,11 @@ void frmQE::ZbudujRekordEtapu()
 
     for (int k = 0; k < levelrecord::kColourCount; ++k)
         level.colours[k] = lblKolor[k]->tag().toInt();
-    for (int i = 0; i < BoardWidget::kCells; ++i) {
-        // The game knows only the standard heroine; her picture follows at the next redraw.
-        if (imgPG->code(i) == boardrules::kInverseHeroine)
-            imgPG->setCode(i, boardrules::kHeroine);
-        level.board[i] = imgPG->code(i);
-    }
-    level.masks = lblInfo[3]->text().toInt();
+    // The heroine's code changes at once, her picture at the next redraw.
+    boardrules::standardHeroines(level.board);
+    for (int i = 0; i < levelrecord::kCells; ++i)
+        imgPG->setCode(i, level.board[i]);
+    level.masks = masksToCollect();
     level.flag = chkOstatni->value();
     level.world = selectedWorld();
     level.greeting = txtNazwa->text();
@@ -85,7 +84,7 @@ bool frmQE::WczytajRekordEtapu()
     if (!chkZachowajKolory->isChecked())
         for (int k = 0; k < levelrecord::kColourCount; ++k)
             UstawKolor(k, level->colours[k]);
-    for (int i = 0; i < BoardWidget::kCells; ++i)
+    for (int i = 0; i < levelrecord::kCells; ++i)
         imgPG->setCode(i, level->board[i]);
     hscMonet->setValue(level->masks);
     chkOstatni->setValue(level->flag);
@@ -195,10 +194,10 @@ void frmQE::cmdCzysc_Click()
 void frmQE::CzyscEtap()
 {
     const levelrecord::Board board = boardrules::clearedBoard(wallCode());
-    for (int i = 0; i < BoardWidget::kCells; ++i)
+    for (int i = 0; i < levelrecord::kCells; ++i)
         imgPG->setCode(i, board[i]);
     UstawSwiat(selectedWorld());
-    lblInfo[3]->setText(QStringLiteral("1"));
+    lblInfo[stats::kCollectLabel]->setText(QStringLiteral("1"));
     hscMonet->setValue(1);
     AktualizujInfo();
     txtNazwa->setText(QString(textrules::kGreetingWidth, QLatin1Char(' ')));

@@ -2,6 +2,7 @@
 
 #include "editor/widgets/clicklabel.h"
 #include "level/levelrecord.h"
+#include "level/tilecodes.h"
 
 frmZestawy::frmZestawy() : QWidget(nullptr)
 {
@@ -16,7 +17,7 @@ frmZestawy::frmZestawy() : QWidget(nullptr)
         scratch->setGeometry(0, 40 + 176 * w, 34, 34);
         picBufor[w] = scratch;
         for (int c = 0; c < 192; ++c) {
-            if (!levelrecord::isTileCode(c))
+            if (!tilecode::isTileCode(c))
                 continue;
             auto *picture = new ClickLabel(this);
             const int t = c % 128;
@@ -31,7 +32,7 @@ frmZestawy::frmZestawy() : QWidget(nullptr)
 
 ClickLabel *frmZestawy::tile(int world, int code) const
 {
-    if (world < 0 || world >= kWorlds || !levelrecord::isTileCode(code))
+    if (world < 0 || world >= kWorlds || !tilecode::isTileCode(code))
         return nullptr;
     return imgZnak[pictureNumber(world, code)];
 }

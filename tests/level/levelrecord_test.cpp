@@ -116,6 +116,21 @@ TEST(BoardRules, BorderCorrection)
     EXPECT_EQ(boardrules::borderCells()[81], 79);
 }
 
+TEST(BoardRules, OnlyTheInverseHeroineBecomesTheStandardOne)
+{
+    const struct {
+        int before, after;
+    } cases[] = {{191, 63}, {63, 63}, {190, 190}, {127, 127}, {255, 255}, {135, 135}};
+    Board board{};
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        board[40 + i] = cases[i].before;
+    board[0] = 191; // the border too: the heroine pass does not know the border
+    boardrules::standardHeroines(board);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(board[40 + i], cases[i].after) << cases[i].before;
+    EXPECT_EQ(board[0], 63);
+}
+
 TEST(BoardRules, ClearedBoardPattern)
 {
     for (int wall : {5, 133}) {
