@@ -108,10 +108,9 @@ void frmQE::readTitleText()
     const auto head = fileio::readHead(appPath(paths::kTitleText), titletext::kSize);
     if (!head)
         return;
-    const QString blankLine(titletext::kLineLength, QLatin1Char(' '));
     if (head->size != titletext::kSize)
         for (TextBox *line : txtAutorGry)
-            line->setText(blankLine);
+            line->setText(textrules::blanks(titletext::kLineLength));
     setTitleLines(titletext::fromBytes(head->bytes));
 }
 

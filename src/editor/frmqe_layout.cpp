@@ -208,14 +208,14 @@ void frmQE::buildTexts()
 {
     fraNazwa = place(new Frame(QStringLiteral("TEKST POWITANIA ETAPU (32 litery oraz znaki: . , ! ?)"), fraPole), this, 16, 400, 297, 41);
     txtNazwa = place(new TextBox(fraNazwa), this, 24, 416, 281, 19);
-    txtNazwa->setMaxLength(textrules::kGreetingWidth);
+    txtNazwa->setMaxLength(levelrecord::kGreetingLength);
     txtNazwa->setText(textrules::FormatujPowitanie(QStringLiteral("POWODZENIA!")));
 
     fraAutor = place(new Frame(QStringLiteral("OPIS POMOCNICZY ETAPU (64 znaki) - np. autor etapu / data utworzenia (dane te nie są widoczne w grze)"), this),
                      this, 328, 400, 553, 41);
     txtAutor = place(new TextBox(fraAutor), this, 336, 416, 537, 19);
-    txtAutor->setMaxLength(textrules::kDescriptionWidth);
-    txtAutor->setText(QString(textrules::kDescriptionWidth, QLatin1Char(' ')));
+    txtAutor->setMaxLength(levelrecord::kDescriptionLength);
+    txtAutor->setText(textrules::blanks(levelrecord::kDescriptionLength));
     txtData = place(new TextBox(fraAutor), this, 872, 416, 16, 19);
     txtData->hide();
     txtData->setEnabled(false);
@@ -226,8 +226,8 @@ void frmQE::buildTexts()
                            this, 8, 560, 521, 49);
     for (int k = 0; k < 3; ++k) {
         txtAutorGry[k] = place(new TextBox(fraAutorEtapow), this, 16 + 168 * k, 576, 169, 19);
-        txtAutorGry[k]->setMaxLength(textrules::kTitleLineWidth);
-        txtAutorGry[k]->setText(k == 0 ? QStringLiteral("TESMA ROREVEDERIR!  ") : QString(textrules::kTitleLineWidth, QLatin1Char(' ')));
+        txtAutorGry[k]->setMaxLength(titletext::kLineLength);
+        txtAutorGry[k]->setText(k == 0 ? QStringLiteral("TESMA ROREVEDERIR!  ") : textrules::blanks(titletext::kLineLength));
     }
     for (TextBox *box : {txtNazwa, txtAutor, txtData, txtAutorGry[0], txtAutorGry[1], txtAutorGry[2]})
         box->setFont(fonts::fixed());

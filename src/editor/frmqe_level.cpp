@@ -57,9 +57,9 @@ void frmQE::ZbudujRekordEtapu()
     UstawSwiat(selectedWorld());
     AktualizujInfo();
 
-    if (txtNazwa->text().size() != textrules::kGreetingWidth)
+    if (txtNazwa->text().size() != levelrecord::kGreetingLength)
         txtNazwa->setText(textrules::FormatujPowitanie(txtNazwa->text()));
-    if (txtAutor->text().size() != textrules::kDescriptionWidth)
+    if (txtAutor->text().size() != levelrecord::kDescriptionLength)
         txtAutor->setText(textrules::description(txtAutor->text()));
 
     for (int k = 0; k < levelrecord::kColourCount; ++k)
@@ -200,6 +200,6 @@ void frmQE::CzyscEtap()
     lblInfo[stats::kCollectLabel]->setText(QStringLiteral("1"));
     hscMonet->setValue(1);
     AktualizujInfo();
-    txtNazwa->setText(QString(textrules::kGreetingWidth, QLatin1Char(' ')));
-    txtAutor->setText(QString(textrules::kDescriptionWidth, QLatin1Char(' ')));
+    txtNazwa->setText(textrules::blanks(levelrecord::kGreetingLength));
+    txtAutor->setText(textrules::blanks(levelrecord::kDescriptionLength));
 }

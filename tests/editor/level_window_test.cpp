@@ -92,9 +92,7 @@ TEST(LevelRecordWindow, BuildsTheRecordOfTheWindowState)
     expected[832] = 99;
     expected[833] = 0;
     expected[834] = 2;
-    const char greeting[] = {48, 47, 55, 47, 36, 58, 37, 46, 41, 33, 1};
-    for (int i = 0; i < 11; ++i)
-        expected[835 + 11 + i] = greeting[i];
+    expected.replace(835 + 11, 11, greetingCodes());
     EXPECT_EQ(w.strEtap, expected);
 }
 

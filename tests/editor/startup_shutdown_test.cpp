@@ -3,6 +3,7 @@
 #include "editor/widgets/clicklabel.h"
 #include "editor/widgets/textbox.h"
 #include "support/editorfixture.h"
+#include "support/levels.h"
 
 #include <QDir>
 #include <QEvent>
@@ -35,7 +36,6 @@ private:
     QHash<QObject *, QString> names_;
 };
 
-QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 
 QStringList titleLines(frmQE &w)
 {

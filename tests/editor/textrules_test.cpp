@@ -4,10 +4,6 @@
 
 using namespace textrules;
 
-namespace {
-QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
-}
-
 TEST(TextRules, GreetingIsCentredWithTheOddBlankOnTheLeft)
 {
     const struct {

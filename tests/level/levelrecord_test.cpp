@@ -1,5 +1,6 @@
 #include "level/boardrules.h"
 #include "level/levelrecord.h"
+#include "support/levels.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -36,9 +37,7 @@ TEST(LevelRecord, LayoutByteByByte)
     expected[832] = 99;
     expected[833] = 2;
     expected[834] = 2;
-    const char greeting[] = {48, 47, 55, 47, 36, 58, 37, 46, 41, 33, 1};
-    for (int i = 0; i < 11; ++i)
-        expected[835 + 11 + i] = greeting[i];
+    expected.replace(835 + 11, 11, greetingCodes());
     EXPECT_EQ(record, expected);
 }
 
