@@ -10,6 +10,7 @@
 #include "editor/widgets/textbox.h"
 #include "level/boardrules.h"
 #include "level/fileio.h"
+#include "level/lastlevel.h"
 #include "level/levelrecord.h"
 #include "level/paths.h"
 
@@ -167,12 +168,10 @@ void frmQE::optEtapNR_Click(int index)
         const QSignalBlocker quiet(grpEtapNR);
         optEtapNR[shown]->setChecked(true);
     }
-    if (shown == 31) {
+    const lastlevel::Box box = lastlevel::afterSwitchTo(shown + 1);
+    if (box.ticked)
         chkOstatni->setValue(1);
-        chkOstatni->setEnabled(false);
-    } else {
-        chkOstatni->setEnabled(true);
-    }
+    chkOstatni->setEnabled(box.enabled);
     if (unusable)
         warnUnusableSlot(index + 1);
 }

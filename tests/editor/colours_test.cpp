@@ -124,3 +124,15 @@ TEST(WorldColours, FolderInPlaceOfAColourFileChangesNothing)
     app.makeFolder("OBIEKTY/KIV_EXPORT/FNT01.KIV.ND.KOLORY");
     EXPECT_EQ(WczytajKolory(app.path()), KoloryDomyslne);
 }
+
+TEST(ColourRegisters, PanelTakesTheThirdCellOfTheRowClicked)
+{
+    const struct {
+        int colourRegister, cell, chosen;
+    } cases[] = {
+        {11, 0, 2}, {11, 2, 2}, {11, 7, 2}, {11, 8, 10}, {11, 127, 122},
+        {0, 7, 7}, {4, 127, 127}, {10, 8, 8},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(colours::paletteCellFor(c.colourRegister, c.cell), c.chosen) << c.colourRegister << "/" << c.cell;
+}

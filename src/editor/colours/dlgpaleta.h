@@ -15,9 +15,6 @@ class QPushButton;
 class dlgPaleta : public QWidget {
     Q_OBJECT
 public:
-    // "panel" takes one value per hue: hue * 16 + 4.
-    static constexpr int kPanelRegister = 11;
-
     dlgPaleta();
 
     std::array<QLabel *, 24> lblPaleta{};
