@@ -234,8 +234,9 @@ private:
     bool writeOrWarn(const QString &path, const QByteArray &bytes);
     void warnCannotCreate(const QString &what);
     void warnWrongFormat();
-    // The save dialog, then the question before overwriting; empty when the designer stops.
-    QString chooseFileToWrite(const QString &filter, const QString &suggestedName);
+    // The save dialog, the question before overwriting, then the write;
+    // true once the chosen file is written.
+    bool saveToChosenFile(const QString &filter, const QString &suggestedName, const QByteArray &bytes);
     QString chooseFileToOpen(const QString &filter);
 
 

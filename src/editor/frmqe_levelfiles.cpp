@@ -30,11 +30,7 @@ void frmQE::cmdSave_Click()
         warnCannotCreate(QStringLiteral("Nie można utworzyć pliku."));
         return;
     }
-    const QString path = chooseFileToWrite(kLevelSaveFilter, QStringLiteral("QETAP.%1").arg(NumerEtapu()));
-    if (path.isEmpty())
-        return;
-    strKatalogIO = path;
-    if (writeOrWarn(path, strEtap))
+    if (saveToChosenFile(kLevelSaveFilter, QStringLiteral("QETAP.%1").arg(NumerEtapu()), strEtap))
         tell(QStringLiteral("Informacja"), QStringLiteral("Dane etapu zostały pomyślnie zapisane"), MsgIcon::Information);
 }
 
@@ -69,11 +65,7 @@ void frmQE::cmdSaveArch_Click()
         warnCannotCreate(QStringLiteral("Nie można utworzyć pliku."));
         return;
     }
-    const QString path = chooseFileToWrite(kArchiveSaveFilter, QStringLiteral("QEArchiwum.qea"));
-    if (path.isEmpty())
-        return;
-    strKatalogIO = path;
-    if (writeOrWarn(path, bytes))
+    if (saveToChosenFile(kArchiveSaveFilter, QStringLiteral("QEArchiwum.qea"), bytes))
         tell(QStringLiteral("Informacja"), QStringLiteral("Archiwum zostało pomyślnie zapisane"), MsgIcon::Information);
 }
 

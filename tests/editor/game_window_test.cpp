@@ -3,6 +3,7 @@
 #include "editor/widgets/textbox.h"
 #include "game/gamelayout.h"
 #include "game/titleline.h"
+#include "support/dialogchecks.h"
 #include "support/editorfixture.h"
 #include "support/levels.h"
 
@@ -79,13 +80,6 @@ struct GameFixture : EditorFixture {
     }
 };
 
-void expectWriteWarning(const MessageBoxSpec &message, const QString &path)
-{
-    EXPECT_EQ(message.title, "Uwaga!");
-    EXPECT_EQ(message.text, QString::fromUtf8("Nie można zapisać pliku:\n") + path);
-    EXPECT_EQ(message.icon, MsgIcon::Critical);
-    EXPECT_EQ(message.buttons, MsgButtons::Ok);
-}
 } // namespace
 
 TEST(GameBuild, SplicesTheSlotsWithTheEditsOfTheLevelShownAndOffersTheEmulator)
@@ -113,15 +107,11 @@ TEST(GameBuild, SplicesTheSlotsWithTheEditsOfTheLevelShownAndOffersTheEmulator)
     EXPECT_EQ(f.app.read("PLIKI/TEST.XEX"), game);
 
     ASSERT_EQ(f.dialogs.fileDialogs.size(), 1u);
-    EXPECT_EQ(f.dialogs.fileDialogs[0].filter, "Plik gry|*.xex|Wszystkie pliki (*.*)|*.*");
-    EXPECT_EQ(f.dialogs.fileDialogs[0].fileName, "Tesma - wyprawy.xex");
-    EXPECT_EQ(f.dialogs.fileDialogs[0].startLocation, startLocation);
+    expectFileDialog(f.dialogs.fileDialogs[0], "Plik gry|*.xex|Wszystkie pliki (*.*)|*.*", "Tesma - wyprawy.xex", startLocation);
     ASSERT_EQ(f.dialogs.messages.size(), 1u); // a new name asks nothing before the offer
     const MessageBoxSpec &offer = f.dialogs.messages[0];
-    EXPECT_EQ(offer.title, "Tesma Rorevederir");
-    EXPECT_EQ(offer.text, QString::fromUtf8("Został utworzony plik XEX z grą Tesma.\nUruchomić grę na emulatorze Atari?"));
-    EXPECT_EQ(offer.icon, MsgIcon::Information);
-    EXPECT_EQ(offer.buttons, MsgButtons::YesNo);
+    expectMessage(offer, "Tesma Rorevederir", QString::fromUtf8("Został utworzony plik XEX z grą Tesma.\nUruchomić grę na emulatorze Atari?"),
+                  MsgIcon::Information, MsgButtons::YesNo);
     EXPECT_EQ(offer.defaultAnswer, MsgAnswer::Yes);
 
     EXPECT_EQ(w.strKatalogIO, f.gameFile);
@@ -190,10 +180,8 @@ TEST(GameBuild, CancelOrRefusedOverwriteWritesOnlyTheSlot)
         EXPECT_EQ(f.dialogs.messages.size(), c.answers.size());
         if (c.fileExists) {
             const MessageBoxSpec &question = f.dialogs.messages.at(0);
-            EXPECT_EQ(question.title, QString::fromUtf8("Ostrzeżenie!"));
-            EXPECT_EQ(question.text, QString::fromUtf8("Plik już istnieje!\nZastąpić?"));
-            EXPECT_EQ(question.icon, MsgIcon::Exclamation);
-            EXPECT_EQ(question.buttons, MsgButtons::OkCancel);
+            expectMessage(question, QString::fromUtf8("Ostrzeżenie!"), QString::fromUtf8("Plik już istnieje!\nZastąpić?"),
+                          MsgIcon::Exclamation, MsgButtons::OkCancel);
             EXPECT_EQ(question.defaultAnswer, MsgAnswer::Ok);
         }
         EXPECT_EQ(readFile(f.gameFile).size(), c.written ? kGameSize : 0);

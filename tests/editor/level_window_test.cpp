@@ -4,6 +4,7 @@
 #include "editor/widgets/clicklabel.h"
 #include "editor/widgets/textbox.h"
 #include "level/levelrecord.h"
+#include "support/dialogchecks.h"
 #include "support/editorfixture.h"
 #include "support/levels.h"
 #include "support/tilesheets.h"
@@ -20,10 +21,8 @@ using levelrecord::Level;
 namespace {
 void expectUnusableSlot(const MessageBoxSpec &message, const QString &path)
 {
-    EXPECT_EQ(message.title, "Uwaga!");
-    EXPECT_EQ(message.text, QString::fromUtf8("Niewłaściwy format pliku!\n") + path + QString::fromUtf8("\nZapisanie etapu zastąpi ten plik."));
-    EXPECT_EQ(message.icon, MsgIcon::Exclamation);
-    EXPECT_EQ(message.buttons, MsgButtons::Ok);
+    expectMessage(message, "Uwaga!", QString::fromUtf8("Niewłaściwy format pliku!\n%1\nZapisanie etapu zastąpi ten plik.").arg(path),
+                  MsgIcon::Exclamation);
 }
 
 // Tile sets whose every tile has a colour of its own, so pictures can be told apart.
@@ -331,11 +330,7 @@ TEST(LevelSlots, FailedWriteSaysSoAndStaysOnTheCurrentLevel)
         const int masks = w.hscMonet->value();
         f.click(w.optEtapNR[31]);
         ASSERT_EQ(f.dialogs.messages.size(), 1u);
-        const MessageBoxSpec &warning = f.dialogs.messages[0];
-        EXPECT_EQ(warning.title, "Uwaga!");
-        EXPECT_EQ(warning.text, QString::fromUtf8("Nie można zapisać pliku:\n") + w.slotPath(1));
-        EXPECT_EQ(warning.icon, MsgIcon::Critical);
-        EXPECT_EQ(warning.buttons, MsgButtons::Ok);
+        expectWriteWarning(f.dialogs.messages[0], w.slotPath(1));
         EXPECT_EQ(w.NumerEtapu(), 1);
         EXPECT_EQ(w.hscMonet->value(), masks);
         EXPECT_TRUE(w.optEtapNR[0]->isChecked());

@@ -3,6 +3,7 @@
 #include "editor/widgets/clicklabel.h"
 #include "editor/widgets/textbox.h"
 #include "level/archive.h"
+#include "support/dialogchecks.h"
 #include "support/editorfixture.h"
 #include "support/levels.h"
 
@@ -87,14 +88,6 @@ struct FilesFixture : EditorFixture {
     }
 };
 
-void expectMessage(const MessageBoxSpec &message, const QString &title, const QString &text, MsgIcon icon)
-{
-    EXPECT_EQ(message.title, title);
-    EXPECT_EQ(message.text, text);
-    EXPECT_EQ(message.icon, icon);
-    EXPECT_EQ(message.buttons, MsgButtons::Ok);
-}
-
 void expectWrongFormat(const MessageBoxSpec &message)
 {
     expectMessage(message, "Uwaga!", QString::fromUtf8("Niewłaściwy format pliku!"), MsgIcon::Critical);
@@ -102,10 +95,8 @@ void expectWrongFormat(const MessageBoxSpec &message)
 
 void expectOverwriteQuestion(const MessageBoxSpec &message)
 {
-    EXPECT_EQ(message.title, QString::fromUtf8("Ostrzeżenie!"));
-    EXPECT_EQ(message.text, QString::fromUtf8("Plik już istnieje!\nZastąpić?"));
-    EXPECT_EQ(message.icon, MsgIcon::Exclamation);
-    EXPECT_EQ(message.buttons, MsgButtons::OkCancel);
+    expectMessage(message, QString::fromUtf8("Ostrzeżenie!"), QString::fromUtf8("Plik już istnieje!\nZastąpić?"),
+                  MsgIcon::Exclamation, MsgButtons::OkCancel);
     EXPECT_EQ(message.defaultAnswer, MsgAnswer::Ok);
 }
 } // namespace
@@ -126,9 +117,7 @@ TEST(LevelFile, SavedFileIsWhatTheSlotGetsAtTheNextSwitch)
     f.click(w.cmdSave);
 
     ASSERT_EQ(f.dialogs.fileDialogs.size(), 1u);
-    EXPECT_EQ(f.dialogs.fileDialogs[0].filter, "Etap gry|QETAP.*|Wszystkie pliki (*.*)|*.*");
-    EXPECT_EQ(f.dialogs.fileDialogs[0].fileName, "QETAP.7");
-    EXPECT_EQ(f.dialogs.fileDialogs[0].startLocation, startLocation);
+    expectFileDialog(f.dialogs.fileDialogs[0], "Etap gry|QETAP.*|Wszystkie pliki (*.*)|*.*", "QETAP.7", startLocation);
     ASSERT_EQ(f.dialogs.messages.size(), 1u);
     expectMessage(f.dialogs.messages[0], "Informacja", QString::fromUtf8("Dane etapu zostały pomyślnie zapisane"),
                   MsgIcon::Information);
@@ -197,8 +186,7 @@ TEST(LevelFile, SaveThatCannotBeWrittenSaysSo)
         f.choose(file, {MsgAnswer::Ok});
         f.click(w.cmdSave);
         ASSERT_EQ(f.dialogs.messages.size(), c.asked ? 2u : 1u);
-        expectMessage(f.dialogs.messages.back(), "Uwaga!", QString::fromUtf8("Nie można zapisać pliku:\n") + file,
-                      MsgIcon::Critical);
+        expectWriteWarning(f.dialogs.messages.back(), file);
         EXPECT_NE(readFile(file).size(), 931);
     }
 }
@@ -214,9 +202,7 @@ TEST(LevelFile, OpenLoadsAWholeRecordUnderTheCurrentNumber)
     f.click(w.cmdLoad);
 
     ASSERT_EQ(f.dialogs.fileDialogs.size(), 1u);
-    EXPECT_EQ(f.dialogs.fileDialogs[0].filter, "Etapy gry|QETAP.*|Wszystkie pliki (*.*)|*.*");
-    EXPECT_TRUE(f.dialogs.fileDialogs[0].fileName.isEmpty());
-    EXPECT_EQ(f.dialogs.fileDialogs[0].startLocation, startLocation);
+    expectFileDialog(f.dialogs.fileDialogs[0], "Etapy gry|QETAP.*|Wszystkie pliki (*.*)|*.*", QString(), startLocation);
     EXPECT_TRUE(f.dialogs.messages.empty());
     EXPECT_EQ(w.hscMonet->value(), 20);
     EXPECT_EQ(w.lblKolor[0]->text(), "40");
@@ -346,9 +332,7 @@ TEST(LevelArchive, SavePacksTheEditedLevelAndTheTitleAsPlainText)
     f.click(w.cmdSaveArch);
 
     ASSERT_EQ(f.dialogs.fileDialogs.size(), 1u);
-    EXPECT_EQ(f.dialogs.fileDialogs[0].filter, "Plik archiwum|*.qea|Wszystkie pliki (*.*)|*.*");
-    EXPECT_EQ(f.dialogs.fileDialogs[0].fileName, "QEArchiwum.qea");
-    EXPECT_EQ(f.dialogs.fileDialogs[0].startLocation, startLocation);
+    expectFileDialog(f.dialogs.fileDialogs[0], "Plik archiwum|*.qea|Wszystkie pliki (*.*)|*.*", "QEArchiwum.qea", startLocation);
     ASSERT_EQ(f.dialogs.messages.size(), 1u);
     expectMessage(f.dialogs.messages[0], "Informacja", QString::fromUtf8("Archiwum zostało pomyślnie zapisane"),
                   MsgIcon::Information);
@@ -416,8 +400,7 @@ TEST(LevelArchive, SaveThatCannotBeWrittenSaysSo)
         f.choose(file, {MsgAnswer::Ok});
         f.click(w.cmdSaveArch);
         ASSERT_FALSE(f.dialogs.messages.empty());
-        expectMessage(f.dialogs.messages.back(), "Uwaga!", QString::fromUtf8("Nie można zapisać pliku:\n") + failing,
-                      MsgIcon::Critical);
+        expectWriteWarning(f.dialogs.messages.back(), failing);
         EXPECT_EQ(readFile(file), QByteArray("old"));
     }
 }
@@ -428,33 +411,48 @@ TEST(LevelArchive, OpenReplacesEverySlotAndTheTitleThenShowsTheCurrentLevel)
     levelrecord::Records records;
     for (int n = 1; n <= 32; ++n)
         records[n - 1] = slotRecord(40 + n);
-    QByteArray title;
-    for (int i = 0; i < 60; ++i)
-        title.append(char(i < 20 ? 32 + i : 196 + (i - 20))); // lower case, Polish and undefined bytes
     const QString file = f.outside("gra.qea");
-    writeFile(file, archive::pack(title, records));
+    writeFile(file, archive::pack(kTitle, records));
     frmQE &w = f.open();
+    const QString startLocation = w.strKatalogIO;
     f.click(w.optEtapNR[4]);
     f.choose(file);
     f.click(w.cmdLoadArch);
 
     ASSERT_EQ(f.dialogs.fileDialogs.size(), 1u);
-    EXPECT_EQ(f.dialogs.fileDialogs[0].filter, "Pliki archiwum|*.qea|Wszystkie pliki (*.*)|*.*");
-    EXPECT_TRUE(f.dialogs.fileDialogs[0].fileName.isEmpty());
+    expectFileDialog(f.dialogs.fileDialogs[0], "Pliki archiwum|*.qea|Wszystkie pliki (*.*)|*.*", QString(), startLocation);
     EXPECT_TRUE(f.dialogs.messages.empty());
     for (int n = 1; n <= 32; ++n)
         EXPECT_EQ(f.app.read(slotName(n)), records[n - 1]) << n;
-    EXPECT_EQ(f.app.read("PLIKI/QE1.DTA"), title);
+    EXPECT_EQ(f.app.read("PLIKI/QE1.DTA"), kTitle);
+    EXPECT_EQ(w.txtAutorGry[2]->text(), "linia trzecia  xyz  "); // as it stands, not upper-cased
     EXPECT_EQ(w.hscMonet->value(), 45);
     EXPECT_EQ(w.NumerEtapu(), 5);
     EXPECT_TRUE(w.optEtapNR[4]->isChecked());
     EXPECT_EQ(w.strKatalogIO, file);
+}
 
-    // Saved again, it gives the same bytes: the title lines were taken as they stand.
-    const QString again = f.outside("again.qea");
-    f.choose(again);
-    f.click(w.cmdSaveArch);
-    EXPECT_EQ(readFile(again), readFile(file));
+TEST(LevelArchive, OpenThenSaveGivesTheSameBytesForEveryTitleByte)
+{
+    FilesFixture f;
+    levelrecord::Records records;
+    for (int n = 1; n <= 32; ++n)
+        records[n - 1] = slotRecord(n);
+    frmQE &w = f.open();
+    for (int first = 32; first < 256; first += 60) {
+        SCOPED_TRACE(first);
+        QByteArray title;
+        for (int b = first; b < first + 60; ++b)
+            title.append(char(qMin(b, 255)));
+        const QString file = f.outside("gra.qea"), again = f.outside("again.qea");
+        writeFile(file, archive::pack(title, records));
+        f.choose(file);
+        f.click(w.cmdLoadArch);
+        EXPECT_EQ(f.app.read("PLIKI/QE1.DTA"), title);
+        f.choose(again, {MsgAnswer::Ok});
+        f.click(w.cmdSaveArch);
+        EXPECT_EQ(readFile(again), readFile(file));
+    }
 }
 
 TEST(LevelArchive, SaveThenOpenRestoresEverySlotToItsFirstBytes)
@@ -534,8 +532,7 @@ TEST(LevelArchive, OpenThatCannotWriteASlotSaysSoAndStops)
     f.click(w.cmdLoadArch);
 
     ASSERT_EQ(f.dialogs.messages.size(), 1u);
-    expectMessage(f.dialogs.messages[0], "Uwaga!", QString::fromUtf8("Nie można zapisać pliku:\n") + f.app.file(slotName(9)),
-                  MsgIcon::Critical);
+    expectWriteWarning(f.dialogs.messages[0], f.app.file(slotName(9)));
     const QList<QByteArray> after = f.appFiles();
     for (int n = 1; n <= 32; ++n)
         EXPECT_EQ(after[n - 1], n <= 8 ? records[n - 1] : before[n - 1]) << n;
