@@ -3,8 +3,8 @@
 // tile sets with their colour files. Everything is made here; level files and
 // the title text already in the folder are never touched.
 
-#include "editor/colours/kolory.h"
-#include "editor/colours/paleta.h"
+#include "rules/kolory.h"
+#include "rules/paleta.h"
 #include "emulatorscript.h"
 #include "level/fileio.h"
 #include "pictograms.h"

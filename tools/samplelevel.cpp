@@ -1,7 +1,7 @@
 #include "samplelevel.h"
 
-#include "editor/colours/kolory.h"
-#include "editor/textrules.h"
+#include "rules/kolory.h"
+#include "rules/textrules.h"
 #include "level/boardrules.h"
 #include "level/levelrecord.h"
 #include "level/tilecodes.h"

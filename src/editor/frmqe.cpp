@@ -1,8 +1,8 @@
 #include "editor/frmqe.h"
 
-#include "editor/colours/dlgpaleta.h"
+#include "editor/dlgpaleta.h"
 #include "editor/frmzestawy.h"
-#include "editor/textrules.h"
+#include "rules/textrules.h"
 #include "editor/widgets/checkbox.h"
 #include "editor/widgets/clicklabel.h"
 #include "editor/widgets/textbox.h"

@@ -6,8 +6,8 @@
 #include <array>
 #include <optional>
 
-#include "editor/colours/kolory.h"
-#include "editor/colours/paleta.h"
+#include "rules/kolory.h"
+#include "rules/paleta.h"
 #include "editor/dialogs.h"
 #include "level/levelrecord.h"
 #include "level/titletext.h"

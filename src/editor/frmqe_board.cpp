@@ -2,8 +2,8 @@
 // panel that recounts the board after every change.
 #include "editor/frmqe.h"
 
-#include "editor/stats.h"
-#include "editor/tilecatalogue.h"
+#include "rules/stats.h"
+#include "rules/tilecatalogue.h"
 #include "editor/widgets/boardwidget.h"
 #include "editor/widgets/clicklabel.h"
 #include "level/levelrecord.h"

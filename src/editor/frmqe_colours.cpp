@@ -2,11 +2,11 @@
 // the colour swatches with their lock, and the palette dialog.
 #include "editor/frmqe.h"
 
-#include "editor/colours/dlgpaleta.h"
+#include "editor/dlgpaleta.h"
 #include "editor/frmzestawy.h"
-#include "editor/stats.h"
-#include "editor/tilecatalogue.h"
-#include "editor/tilesets.h"
+#include "rules/stats.h"
+#include "rules/tilecatalogue.h"
+#include "rules/tilesets.h"
 #include "editor/widgets/boardwidget.h"
 #include "editor/widgets/checkbox.h"
 #include "editor/widgets/clicklabel.h"

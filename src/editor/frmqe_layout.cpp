@@ -2,13 +2,13 @@
 // given in the window's client coordinates, whatever frame holds the control.
 #include "editor/frmqe.h"
 
-#include "editor/colours/kolory.h"
+#include "rules/kolory.h"
 #include "editor/cursors.h"
 #include "editor/fonts.h"
 #include "editor/placeholders.h"
-#include "editor/textrules.h"
-#include "editor/stats.h"
-#include "editor/tilecatalogue.h"
+#include "rules/textrules.h"
+#include "rules/stats.h"
+#include "rules/tilecatalogue.h"
 #include "editor/widgets/boardwidget.h"
 #include "editor/widgets/checkbox.h"
 #include "editor/widgets/clicklabel.h"

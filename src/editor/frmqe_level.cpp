@@ -2,8 +2,8 @@
 // record into the window, clearing it, and switching between the 32 slots.
 #include "editor/frmqe.h"
 
-#include "editor/stats.h"
-#include "editor/textrules.h"
+#include "rules/stats.h"
+#include "rules/textrules.h"
 #include "editor/widgets/boardwidget.h"
 #include "editor/widgets/checkbox.h"
 #include "editor/widgets/clicklabel.h"

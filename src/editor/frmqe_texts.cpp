@@ -2,7 +2,7 @@
 // on entry and is formatted when the focus leaves it.
 #include "editor/frmqe.h"
 
-#include "editor/textrules.h"
+#include "rules/textrules.h"
 #include "editor/widgets/textbox.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "editor/colours/dlgpaleta.h"
+#include "editor/dlgpaleta.h"
 #include "editor/frmzestawy.h"
-#include "editor/stats.h"
+#include "rules/stats.h"
 #include "editor/widgets/boardwidget.h"
 #include "editor/widgets/checkbox.h"
 #include "editor/widgets/clicklabel.h"

@@ -1,4 +1,4 @@
-#include "editor/colours/dlgpaleta.h"
+#include "editor/dlgpaleta.h"
 #include "editor/frmzestawy.h"
 #include "editor/widgets/clicklabel.h"
 #include "editor/widgets/textbox.h"

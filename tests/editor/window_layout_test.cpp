@@ -1,4 +1,4 @@
-#include "editor/colours/dlgpaleta.h"
+#include "editor/dlgpaleta.h"
 #include "editor/frmzestawy.h"
 #include "editor/placeholders.h"
 #include "editor/widgets/boardwidget.h"

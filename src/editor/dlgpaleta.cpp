@@ -1,6 +1,6 @@
-#include "editor/colours/dlgpaleta.h"
+#include "editor/dlgpaleta.h"
 
-#include "editor/colours/kolory.h"
+#include "rules/kolory.h"
 #include "editor/cursors.h"
 #include "editor/fonts.h"
 #include "editor/widgets/clicklabel.h"

@@ -1,5 +1,5 @@
-#include "bmpwriter.h"
-#include "editor/tilesets.h"
+#include "support/bmpwriter.h"
+#include "rules/tilesets.h"
 #include "support/tempappdir.h"
 #include "support/tilesheets.h"
 

@@ -1,5 +1,5 @@
-#include "editor/colours/kolory.h"
-#include "editor/colours/paleta.h"
+#include "rules/kolory.h"
+#include "rules/paleta.h"
 #include "support/tempappdir.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "editor/tilecatalogue.h"
+#include "rules/tilecatalogue.h"
 
 namespace tiles {
 

@@ -1,4 +1,4 @@
-#include "editor/stats.h"
+#include "rules/stats.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "editor/colours/paleta.h"
+#include "rules/paleta.h"
 
 #include "level/fileio.h"
 

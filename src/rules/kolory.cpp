@@ -1,4 +1,4 @@
-#include "editor/colours/kolory.h"
+#include "rules/kolory.h"
 
 #include "level/fileio.h"
 

@@ -1,4 +1,4 @@
-#include "editor/textrules.h"
+#include "rules/textrules.h"
 
 namespace textrules {
 

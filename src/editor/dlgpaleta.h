@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/colours/paleta.h"
+#include "rules/paleta.h"
 
 #include <QWidget>
 #include <array>

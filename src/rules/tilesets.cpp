@@ -1,4 +1,4 @@
-#include "editor/tilesets.h"
+#include "rules/tilesets.h"
 
 #include "level/fileio.h"
 
