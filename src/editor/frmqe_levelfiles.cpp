@@ -6,6 +6,7 @@
 #include "level/fileio.h"
 #include "level/paths.h"
 
+#include <QFileInfo>
 #include <QPushButton>
 
 namespace {
@@ -30,7 +31,7 @@ void frmQE::cmdSave_Click()
         warnCannotCreate(QStringLiteral("Nie można utworzyć pliku."));
         return;
     }
-    if (saveToChosenFile(kLevelSaveFilter, QStringLiteral("QETAP.%1").arg(NumerEtapu()), strEtap))
+    if (saveToChosenFile(kLevelSaveFilter, QFileInfo(paths::slotFile(NumerEtapu())).fileName(), strEtap))
         tell(QStringLiteral("Informacja"), QStringLiteral("Dane etapu zostały pomyślnie zapisane"), MsgIcon::Information);
 }
 

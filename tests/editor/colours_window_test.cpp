@@ -1,4 +1,5 @@
 #include "editor/dlgpaleta.h"
+#include "level/paths.h"
 #include "editor/frmzestawy.h"
 #include "rules/stats.h"
 #include "editor/widgets/boardwidget.h"
@@ -26,8 +27,7 @@ const QList<int> kStartSwatches = {34, 192, 64, 128, 180, 44, 238, 116, 0, 0, 0,
 
 void writeColourFile(const TempAppDir &app, int world, const QByteArray &bytes)
 {
-    const char *const names[3] = {"FNT01.KIV.ND.KOLORY", "FNT11.KIV.ND.KOLORY", "FNT21.KIV.ND.KOLORY"};
-    app.write(kExport + names[world], bytes);
+    app.write(paths::colourFile(world), bytes);
 }
 
 // The sheet a picture was cut from, -1 for an empty picture.
@@ -197,7 +197,7 @@ TEST(ColourStartUp, SwatchesFollowThePaletteFile)
         EditorFixture f;
         f.app.makeDataFolders();
         if (c.size >= 0)
-            f.app.write("PLIKI/PALETY/Qorvel.act", (table + "ACT!").left(c.size));
+            f.app.write(paths::kPalette, (table + "ACT!").left(c.size));
         frmQE &w = f.open();
         QStringList expected;
         for (int k = 0; k < 12; ++k) {

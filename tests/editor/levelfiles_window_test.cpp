@@ -1,4 +1,5 @@
 #include "editor/widgets/boardwidget.h"
+#include "level/paths.h"
 #include "editor/widgets/checkbox.h"
 #include "editor/widgets/clicklabel.h"
 #include "editor/widgets/textbox.h"
@@ -15,7 +16,6 @@
 #include <sys/resource.h>
 
 namespace {
-QString slotName(int n) { return QStringLiteral("ETAPY/QETAP.%1").arg(n); }
 
 // Level n's slot holds a level with n masks to collect.
 QByteArray slotRecord(int n, int flag = 0)
@@ -52,8 +52,8 @@ struct FilesFixture : EditorFixture {
     {
         app.makeDataFolders();
         for (int n = 1; n <= 32; ++n)
-            app.write(slotName(n), slotRecord(n));
-        app.write("PLIKI/QE1.DTA", kTitle);
+            app.write(paths::slotFile(n), slotRecord(n));
+        app.write(paths::kTitleText, kTitle);
     }
     QString outside(const QString &name) const { return app.parent() + '/' + name; }
 
@@ -61,8 +61,8 @@ struct FilesFixture : EditorFixture {
     {
         QList<QByteArray> files;
         for (int n = 1; n <= 32; ++n)
-            files << app.read(slotName(n));
-        files << app.read("PLIKI/QE1.DTA");
+            files << app.read(paths::slotFile(n));
+        files << app.read(paths::kTitleText);
         return files;
     }
 
@@ -111,7 +111,7 @@ TEST(LevelFile, SavedFileIsWhatTheSlotGetsAtTheNextSwitch)
     const QString startLocation = w.strKatalogIO;
     w.imgPG->setCode(7, 1);
     w.imgPG->setCode(50, 14);
-    const QByteArray slotBefore = f.app.read(slotName(7));
+    const QByteArray slotBefore = f.app.read(paths::slotFile(7));
     const QString file = f.outside("poziom");
     f.choose(file);
     f.click(w.cmdSave);
@@ -122,13 +122,13 @@ TEST(LevelFile, SavedFileIsWhatTheSlotGetsAtTheNextSwitch)
     expectMessage(f.dialogs.messages[0], "Informacja", QString::fromUtf8("Dane etapu zostały pomyślnie zapisane"),
                   MsgIcon::Information);
     EXPECT_EQ(w.strKatalogIO, file);
-    EXPECT_EQ(f.app.read(slotName(7)), slotBefore);
+    EXPECT_EQ(f.app.read(paths::slotFile(7)), slotBefore);
 
     const QByteArray saved = readFile(file);
     ASSERT_EQ(saved.size(), 931);
     EXPECT_EQ(quint8(saved[32 + 50]), 14);
     f.click(w.optEtapNR[7]);
-    EXPECT_EQ(f.app.read(slotName(7)), saved);
+    EXPECT_EQ(f.app.read(paths::slotFile(7)), saved);
 }
 
 TEST(LevelFile, CancelOrRefusedOverwriteWritesNothing)
@@ -198,7 +198,7 @@ TEST(LevelFile, OpenLoadsAWholeRecordUnderTheCurrentNumber)
     f.click(w.optEtapNR[2]);
     const QString startLocation = w.strKatalogIO;
     const QList<QByteArray> files = f.appFiles();
-    f.choose(f.app.file(slotName(20)));
+    f.choose(f.app.file(paths::slotFile(20)));
     f.click(w.cmdLoad);
 
     ASSERT_EQ(f.dialogs.fileDialogs.size(), 1u);
@@ -208,11 +208,11 @@ TEST(LevelFile, OpenLoadsAWholeRecordUnderTheCurrentNumber)
     EXPECT_EQ(w.lblKolor[0]->text(), "40");
     EXPECT_EQ(w.NumerEtapu(), 3);
     EXPECT_TRUE(w.optEtapNR[2]->isChecked());
-    EXPECT_EQ(w.strKatalogIO, f.app.file(slotName(20)));
+    EXPECT_EQ(w.strKatalogIO, f.app.file(paths::slotFile(20)));
     EXPECT_EQ(f.appFiles(), files);
 
     f.click(w.optEtapNR[3]); // level 20 now lives in slot 3 as well
-    EXPECT_EQ(f.app.read(slotName(3)), slotRecord(20));
+    EXPECT_EQ(f.app.read(paths::slotFile(3)), slotRecord(20));
 }
 
 TEST(LevelFile, OpenRefusesAWrongSizeOrARecordTheLoaderRefuses)
@@ -253,7 +253,7 @@ TEST(LevelFile, OpenOnLevel32KeepsTheLockedBoxAsTheFileSays)
     frmQE &w = f.open();
     f.click(w.optEtapNR[31]);
     ASSERT_EQ(w.chkOstatni->checkState(), Qt::Checked);
-    f.choose(f.app.file(slotName(5)));
+    f.choose(f.app.file(paths::slotFile(5)));
     f.click(w.cmdLoad);
     EXPECT_EQ(w.chkOstatni->checkState(), Qt::Unchecked);
     EXPECT_FALSE(w.chkOstatni->isEnabled());
@@ -265,7 +265,7 @@ TEST(LevelFile, OpenWithTheColoursLockedKeepsTheColours)
     frmQE &w = f.open();
     f.click(w.chkZachowajKolory);
     const QString colour = w.lblKolor[0]->text();
-    f.choose(f.app.file(slotName(20)));
+    f.choose(f.app.file(paths::slotFile(20)));
     f.click(w.cmdLoad);
     EXPECT_EQ(w.hscMonet->value(), 20);
     EXPECT_EQ(w.lblKolor[0]->text(), colour);
@@ -320,7 +320,7 @@ TEST(LevelFile, HugeFilesAreRefusedByTheirSizeAlone)
 TEST(LevelArchive, SavePacksTheEditedLevelAndTheTitleAsPlainText)
 {
     FilesFixture f;
-    f.app.write(slotName(12), slotRecord(12) + QByteArray(69, 'x')); // a longer slot gives its first 931 bytes
+    f.app.write(paths::slotFile(12), slotRecord(12) + QByteArray(69, 'x')); // a longer slot gives its first 931 bytes
     frmQE &w = f.open();
     const QString startLocation = w.strKatalogIO;
     f.click(w.txtAutorGry[0]);
@@ -341,8 +341,8 @@ TEST(LevelArchive, SavePacksTheEditedLevelAndTheTitleAsPlainText)
     const QByteArray bytes = readFile(file);
     ASSERT_EQ(bytes.size(), 29852);
     EXPECT_EQ(bytes.left(20), QByteArray("ABC") + QByteArray(17, ' '));
-    EXPECT_EQ(bytes.left(60), f.app.read("PLIKI/QE1.DTA"));
-    EXPECT_EQ(bytes.mid(60, 931), f.app.read(slotName(1)));
+    EXPECT_EQ(bytes.left(60), f.app.read(paths::kTitleText));
+    EXPECT_EQ(bytes.mid(60, 931), f.app.read(paths::slotFile(1)));
     EXPECT_EQ(quint8(bytes[60 + 32 + 50]), 14);
     for (int n = 2; n <= 32; ++n)
         EXPECT_EQ(bytes.mid(60 + 931 * (n - 1), 931), slotRecord(n)) << n;
@@ -364,22 +364,22 @@ TEST(LevelArchive, SaveWritesTheCurrentSlotAndTitleEvenWhenItEndsEarly)
         SCOPED_TRACE(c.name);
         FilesFixture f;
         if (c.noSlot17)
-            QFile::remove(f.app.file(slotName(17)));
+            QFile::remove(f.app.file(paths::slotFile(17)));
         const QString file = f.outside("gra.qea");
         if (c.fileExists)
             writeFile(file, "old");
-        f.app.write("PLIKI/QE1.DTA", "short");
+        f.app.write(paths::kTitleText, "short");
         frmQE &w = f.open();
         w.imgPG->setCode(50, 14);
         if (c.chosen)
             f.choose(file, c.answers);
         f.click(w.cmdSaveArch);
-        EXPECT_EQ(quint8(f.app.read(slotName(1))[32 + 50]), 14);
-        EXPECT_EQ(f.app.read("PLIKI/QE1.DTA").size(), 60);
+        EXPECT_EQ(quint8(f.app.read(paths::slotFile(1))[32 + 50]), 14);
+        EXPECT_EQ(f.app.read(paths::kTitleText).size(), 60);
         EXPECT_EQ(readFile(file), c.fileExists ? QByteArray("old") : QByteArray());
         EXPECT_EQ(f.dialogs.messages.size(), c.questions);
         EXPECT_EQ(f.dialogs.fileDialogs.size(), c.noSlot17 ? 0u : 1u);
-        EXPECT_FALSE(f.app.exists(slotName(17)) && c.noSlot17);
+        EXPECT_FALSE(f.app.exists(paths::slotFile(17)) && c.noSlot17);
     }
 }
 
@@ -387,14 +387,14 @@ TEST(LevelArchive, SaveThatCannotBeWrittenSaysSo)
 {
     const struct {
         const char *name;
-        const char *failing; // relative to the application folder, or null for the archive
-    } cases[] = {{"read-only current slot", "ETAPY/QETAP.1"}, {"read-only title text", "PLIKI/QE1.DTA"}, {"read-only archive", nullptr}};
+        QString failing; // relative to the application folder; empty: the archive
+    } cases[] = {{"read-only current slot", paths::slotFile(1)}, {"read-only title text", paths::kTitleText}, {"read-only archive", {}}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         FilesFixture f;
         const QString file = f.outside("gra.qea");
         writeFile(file, "old");
-        const QString failing = c.failing ? f.app.file(c.failing) : file;
+        const QString failing = c.failing.isEmpty() ? file : f.app.file(c.failing);
         QFile::setPermissions(failing, QFileDevice::ReadOwner);
         frmQE &w = f.open();
         f.choose(file, {MsgAnswer::Ok});
@@ -423,8 +423,8 @@ TEST(LevelArchive, OpenReplacesEverySlotAndTheTitleThenShowsTheCurrentLevel)
     expectFileDialog(f.dialogs.fileDialogs[0], "Pliki archiwum|*.qea|Wszystkie pliki (*.*)|*.*", QString(), startLocation);
     EXPECT_TRUE(f.dialogs.messages.empty());
     for (int n = 1; n <= 32; ++n)
-        EXPECT_EQ(f.app.read(slotName(n)), records[n - 1]) << n;
-    EXPECT_EQ(f.app.read("PLIKI/QE1.DTA"), kTitle);
+        EXPECT_EQ(f.app.read(paths::slotFile(n)), records[n - 1]) << n;
+    EXPECT_EQ(f.app.read(paths::kTitleText), kTitle);
     EXPECT_EQ(w.txtAutorGry[2]->text(), "linia trzecia  xyz  "); // as it stands, not upper-cased
     EXPECT_EQ(w.hscMonet->value(), 45);
     EXPECT_EQ(w.NumerEtapu(), 5);
@@ -448,7 +448,7 @@ TEST(LevelArchive, OpenThenSaveGivesTheSameBytesForEveryTitleByte)
         writeFile(file, archive::pack(title, records));
         f.choose(file);
         f.click(w.cmdLoadArch);
-        EXPECT_EQ(f.app.read("PLIKI/QE1.DTA"), title);
+        EXPECT_EQ(f.app.read(paths::kTitleText), title);
         f.choose(again, {MsgAnswer::Ok});
         f.click(w.cmdSaveArch);
         EXPECT_EQ(readFile(again), readFile(file));
@@ -458,21 +458,21 @@ TEST(LevelArchive, OpenThenSaveGivesTheSameBytesForEveryTitleByte)
 TEST(LevelArchive, SaveThenOpenRestoresEverySlotToItsFirstBytes)
 {
     FilesFixture f;
-    f.app.write(slotName(3), slotRecord(3) + QByteArray(500, 'x'));
+    f.app.write(paths::slotFile(3), slotRecord(3) + QByteArray(500, 'x'));
     frmQE &w = f.open();
     const QString file = f.outside("gra.qea");
     f.choose(file);
     f.click(w.cmdSaveArch);
     const QList<QByteArray> saved = f.appFiles();
     for (int n = 1; n <= 32; ++n)
-        f.app.write(slotName(n), "changed");
-    f.app.write("PLIKI/QE1.DTA", "changed");
+        f.app.write(paths::slotFile(n), "changed");
+    f.app.write(paths::kTitleText, "changed");
     f.choose(file);
     f.click(w.cmdLoadArch);
     QList<QByteArray> expected = saved;
     expected[2] = slotRecord(3);
     EXPECT_EQ(f.appFiles(), expected);
-    EXPECT_EQ(f.app.read("PLIKI/QE1.DTA").size(), 60);
+    EXPECT_EQ(f.app.read(paths::kTitleText).size(), 60);
 }
 
 TEST(LevelArchive, OpenRefusesAnotherSizeAndChangesNothing)
@@ -511,7 +511,7 @@ TEST(LevelArchive, OpenWithARefusedCurrentRecordStillWritesEveryFile)
     f.choose(file);
     f.click(w.cmdLoadArch);
     for (int n = 1; n <= 32; ++n)
-        EXPECT_EQ(f.app.read(slotName(n)), records[n - 1]) << n;
+        EXPECT_EQ(f.app.read(paths::slotFile(n)), records[n - 1]) << n;
     EXPECT_EQ(f.levelShown(), shown);
 }
 
@@ -524,7 +524,7 @@ TEST(LevelArchive, OpenThatCannotWriteASlotSaysSoAndStops)
     QByteArray title = QByteArray(60, 'T');
     const QString file = f.outside("gra.qea");
     writeFile(file, archive::pack(title, records));
-    QFile::setPermissions(f.app.file(slotName(9)), QFileDevice::ReadOwner);
+    QFile::setPermissions(f.app.file(paths::slotFile(9)), QFileDevice::ReadOwner);
     frmQE &w = f.open();
     const QStringList shown = f.levelShown();
     const QList<QByteArray> before = f.appFiles();
@@ -532,7 +532,7 @@ TEST(LevelArchive, OpenThatCannotWriteASlotSaysSoAndStops)
     f.click(w.cmdLoadArch);
 
     ASSERT_EQ(f.dialogs.messages.size(), 1u);
-    expectWriteWarning(f.dialogs.messages[0], f.app.file(slotName(9)));
+    expectWriteWarning(f.dialogs.messages[0], f.app.file(paths::slotFile(9)));
     const QList<QByteArray> after = f.appFiles();
     for (int n = 1; n <= 32; ++n)
         EXPECT_EQ(after[n - 1], n <= 8 ? records[n - 1] : before[n - 1]) << n;
@@ -560,7 +560,7 @@ TEST(LevelArchive, OpenOnLevel32AndWithTheColoursLocked)
     EXPECT_FALSE(w.chkOstatni->isEnabled());
     EXPECT_EQ(w.lblKolor[0]->text(), colour);
     f.click(w.optEtapNR[0]); // the kept colours reach level 32's slot
-    EXPECT_EQ(QString::number(quint8(f.app.read(slotName(32))[16])), colour);
+    EXPECT_EQ(QString::number(quint8(f.app.read(paths::slotFile(32))[16])), colour);
 }
 
 TEST(LevelArchive, ControlBytesInTitlesKeepEveryLength)
@@ -569,7 +569,7 @@ TEST(LevelArchive, ControlBytesInTitlesKeepEveryLength)
     QByteArray title;
     for (int i = 0; i < 60; ++i)
         title.append(char(i % 32)); // NUL, tabs, line feeds ...
-    f.app.write("PLIKI/QE1.DTA", title);
+    f.app.write(paths::kTitleText, title);
     levelrecord::Records records;
     for (int n = 1; n <= 32; ++n)
         records[n - 1] = slotRecord(n);
@@ -578,11 +578,11 @@ TEST(LevelArchive, ControlBytesInTitlesKeepEveryLength)
     frmQE &w = f.open();
     f.choose(file);
     f.click(w.cmdLoadArch);
-    EXPECT_EQ(f.app.read("PLIKI/QE1.DTA").size(), 60);
+    EXPECT_EQ(f.app.read(paths::kTitleText).size(), 60);
     const QString again = f.outside("again.qea");
     f.choose(again);
     f.click(w.cmdSaveArch);
     EXPECT_EQ(readFile(again).size(), 29852);
     ASSERT_TRUE(f.close());
-    EXPECT_EQ(f.app.read("PLIKI/QE1.DTA").size(), 60);
+    EXPECT_EQ(f.app.read(paths::kTitleText).size(), 60);
 }

@@ -11,7 +11,7 @@ using namespace tilesets;
 
 namespace {
 
-const QString kExport = "OBIEKTY/KIV_EXPORT/";
+const QString kExport = paths::kTileSetFolder + QLatin1Char('/');
 
 // Every pixel tells where it came from: sheet tile, x and y inside the tile,
 // and which sheet (seed). No pixel is black.
@@ -208,7 +208,6 @@ TEST(TileSets, WorldsAreLoadedFromTheSetsFound)
 {
     const QByteArray five("\x0A\x14\x1E\x28\x32", 5);
     const QByteArray colourFiles[3] = {QByteArray("\x01\x02\x03\x04\x05", 5), five, QByteArray("\x07", 1)};
-    const char *const colourNames[3] = {"FNT01.KIV.ND.KOLORY", "FNT11.KIV.ND.KOLORY", "FNT21.KIV.ND.KOLORY"};
 
     // A set is written with a sheet of the given seed, or without a sheet for -1.
     const struct {
@@ -226,7 +225,7 @@ TEST(TileSets, WorldsAreLoadedFromTheSetsFound)
         TempAppDir app;
         app.makeFolder(kExport);
         for (int w = 0; w < 3; ++w)
-            app.write(kExport + colourNames[w], colourFiles[w]);
+            app.write(paths::colourFile(w), colourFiles[w]);
         for (const auto &[name, seed] : c.sets) {
             app.write(kExport + name, QByteArray()); // the set file itself is never read
             if (seed >= 0)
