@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
@@ -17,25 +18,61 @@ constexpr qint64 kMaxSheetFileBytes = 64 << 20;
 constexpr qint64 kMaxSheetPixels = 4 << 20;
 constexpr int kAllocationLimitMb = 32;
 
-std::optional<QImage> decode(const QByteArray &bytes)
+// A sheet is decoded as BMP whatever its bytes hold: no other decoder, and so
+// no plugin, ever sees it.
+void readAsBmp(QImageReader &reader)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    reader.setFormat("bmp");
+    reader.setAutoDetectImageFormat(false);
     reader.setAllocationLimit(kAllocationLimitMb);
-    QImage image = reader.read();
-    if (image.isNull())
+}
+
+// Bytes for the decoder, remembering how far into them it has read. Unbuffered,
+// so only what the decoder asks for is read.
+class TrackedBuffer : public QBuffer {
+public:
+    explicit TrackedBuffer(const QByteArray &bytes)
+    {
+        setData(bytes);
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    qint64 furthest() const { return furthest_; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 from = pos();
+        const qint64 n = QBuffer::readData(data, maxSize);
+        furthest_ = std::max(furthest_, from + n);
+        return n;
+    }
+
+private:
+    qint64 furthest_ = 0;
+};
+
+struct Decoded {
+    QImage image;
+    qint64 bytesRead = 0;
+};
+
+std::optional<Decoded> decode(const QByteArray &bytes)
+{
+    TrackedBuffer buffer(bytes);
+    QImageReader reader(&buffer);
+    readAsBmp(reader);
+    Decoded decoded{reader.read(), buffer.furthest()};
+    if (decoded.image.isNull())
         return std::nullopt;
-    return image;
+    return decoded;
 }
 
 QSize claimedSize(const QByteArray &bytes)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    const QSize size = QImageReader(&buffer).size();
+    TrackedBuffer buffer(bytes);
+    QImageReader reader(&buffer);
+    readAsBmp(reader);
+    const QSize size = reader.size();
     // Qt reports a top-down BMP's height as negative.
     return QSize(size.width(), qAbs(size.height()));
 }
@@ -43,23 +80,36 @@ QSize claimedSize(const QByteArray &bytes)
 // Qt decodes a BMP that is cut short and leaves its missing rows undefined. A
 // complete file decodes the same whatever bytes follow it, while a cut one
 // takes its missing rows from them, so two different tails tell the two apart.
+// A decoder that never reached the tail read the same bytes as it would with
+// any other tail: only a sheet that made it reach there is decoded twice.
 std::optional<QImage> readSheet(const QString &path)
 {
-    const auto head = fileio::readHead(path, kMaxSheetFileBytes + 1);
+    // An oversized file is refused by its size, before any of it is read.
+    if (QFileInfo(path).size() > kMaxSheetFileBytes)
+        return std::nullopt;
+    auto head = fileio::readHead(path, kMaxSheetFileBytes + 1);
     if (!head || head->size > kMaxSheetFileBytes)
         return std::nullopt;
 
-    const QSize size = claimedSize(head->bytes);
+    QByteArray &bytes = head->bytes;
+    const qint64 fileBytes = bytes.size();
+    const QSize size = claimedSize(bytes);
     if (!size.isValid() || size.isEmpty() || qint64(size.width()) * size.height() > kMaxSheetPixels)
         return std::nullopt;
 
     // More than any form of the picture can still want: 4 bytes a pixel plus row ends.
     const qint64 tail = 4 * qint64(size.width()) * size.height() + 8 * qint64(size.height()) + 1024;
-    const auto withZeros = decode(head->bytes + QByteArray(tail, '\0'));
-    const auto withOnes = decode(head->bytes + QByteArray(tail, '\xFF'));
-    if (!withZeros || !withOnes || *withZeros != *withOnes)
+    bytes.resize(fileBytes + tail, '\0');
+    const auto withZeros = decode(bytes);
+    if (!withZeros)
         return std::nullopt;
-    return withZeros;
+    if (withZeros->bytesRead <= fileBytes)
+        return withZeros->image;
+    std::fill(bytes.begin() + fileBytes, bytes.end(), '\xFF');
+    const auto withOnes = decode(bytes);
+    if (!withOnes || withOnes->image != withZeros->image)
+        return std::nullopt;
+    return withZeros->image;
 }
 
 } // namespace
@@ -88,9 +138,12 @@ WorldTiles loadSheet(const QString &sheetPath)
     const auto sheet = readSheet(sheetPath);
     if (!sheet)
         return tiles;
-    QImage canvas(kSheetWidth, kTileSize, QImage::Format_RGB32);
-    canvas.fill(Qt::black);
-    {
+    // Tiles are cut from the sheet laid on black. A sheet of the full size
+    // without transparency already is that picture.
+    QImage canvas = *sheet;
+    if (canvas.format() != QImage::Format_RGB32 || canvas.size() != QSize(kSheetWidth, kTileSize)) {
+        canvas = QImage(kSheetWidth, kTileSize, QImage::Format_RGB32);
+        canvas.fill(Qt::black);
         QPainter painter(&canvas);
         painter.drawImage(0, 0, *sheet);
     }
