@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -116,12 +117,16 @@ std::optional<QImage> readSheet(const QString &path)
 
 QStringList findTileSets(const QString &appDir)
 {
-    // Hidden and system entries (sockets, broken links) are left out, as are folders.
+    // Only matching names are kept while the folder is read, however much else
+    // it holds. Hidden and system entries (sockets, broken links) are left out,
+    // as are folders; name filters ignore letter case.
     const QDir folder(colours::exportFolder(appDir));
     QStringList names;
-    for (const QString &name : folder.entryList(QDir::Files, QDir::NoSort))
-        if (name.endsWith(QLatin1String(".ND"), Qt::CaseInsensitive))
-            names << name;
+    QDirIterator it(folder.path(), {QStringLiteral("*.ND")}, QDir::Files);
+    while (it.hasNext()) {
+        it.next();
+        names << it.fileName();
+    }
     std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
         const int folded = QString::compare(a, b, Qt::CaseInsensitive);
         return folded != 0 ? folded < 0 : a < b;
