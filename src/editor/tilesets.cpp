@@ -1,12 +1,9 @@
 #include "editor/tilesets.h"
 
-#include "level/fileio.h"
+#include "editor/sheetreader.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 #include <algorithm>
 
@@ -14,103 +11,14 @@ namespace tilesets {
 
 namespace {
 
-// A sheet is 4096 x 32; these bounds only keep odd files from eating memory.
-constexpr qint64 kMaxSheetFileBytes = 64 << 20;
-constexpr qint64 kMaxSheetPixels = 4 << 20;
-constexpr int kAllocationLimitMb = 32;
-
-// A sheet is decoded as BMP whatever its bytes hold: no other decoder, and so
-// no plugin, ever sees it.
-void readAsBmp(QImageReader &reader)
+// Tile t of a canvas of RGB32 pixels. It shows the canvas's own pixels, which
+// it keeps alive, instead of a copy of them.
+QImage tileOf(const QImage &canvas, int t)
 {
-    reader.setFormat("bmp");
-    reader.setAutoDetectImageFormat(false);
-    reader.setAllocationLimit(kAllocationLimitMb);
-}
-
-// Bytes for the decoder, remembering how far into them it has read. Unbuffered,
-// so only what the decoder asks for is read.
-class TrackedBuffer : public QBuffer {
-public:
-    explicit TrackedBuffer(const QByteArray &bytes)
-    {
-        setData(bytes);
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
-    qint64 furthest() const { return furthest_; }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        const qint64 from = pos();
-        const qint64 n = QBuffer::readData(data, maxSize);
-        furthest_ = std::max(furthest_, from + n);
-        return n;
-    }
-
-private:
-    qint64 furthest_ = 0;
-};
-
-struct Decoded {
-    QImage image;
-    qint64 bytesRead = 0;
-};
-
-std::optional<Decoded> decode(const QByteArray &bytes)
-{
-    TrackedBuffer buffer(bytes);
-    QImageReader reader(&buffer);
-    readAsBmp(reader);
-    Decoded decoded{reader.read(), buffer.furthest()};
-    if (decoded.image.isNull())
-        return std::nullopt;
-    return decoded;
-}
-
-QSize claimedSize(const QByteArray &bytes)
-{
-    TrackedBuffer buffer(bytes);
-    QImageReader reader(&buffer);
-    readAsBmp(reader);
-    const QSize size = reader.size();
-    // Qt reports a top-down BMP's height as negative.
-    return QSize(size.width(), qAbs(size.height()));
-}
-
-// Qt decodes a BMP that is cut short and leaves its missing rows undefined. A
-// complete file decodes the same whatever bytes follow it, while a cut one
-// takes its missing rows from them, so two different tails tell the two apart.
-// A decoder that never reached the tail read the same bytes as it would with
-// any other tail: only a sheet that made it reach there is decoded twice.
-std::optional<QImage> readSheet(const QString &path)
-{
-    // An oversized file is refused by its size, before any of it is read.
-    if (QFileInfo(path).size() > kMaxSheetFileBytes)
-        return std::nullopt;
-    auto head = fileio::readHead(path, kMaxSheetFileBytes + 1);
-    if (!head || head->size > kMaxSheetFileBytes)
-        return std::nullopt;
-
-    QByteArray &bytes = head->bytes;
-    const qint64 fileBytes = bytes.size();
-    const QSize size = claimedSize(bytes);
-    if (!size.isValid() || size.isEmpty() || qint64(size.width()) * size.height() > kMaxSheetPixels)
-        return std::nullopt;
-
-    // More than any form of the picture can still want: 4 bytes a pixel plus row ends.
-    const qint64 tail = 4 * qint64(size.width()) * size.height() + 8 * qint64(size.height()) + 1024;
-    bytes.resize(fileBytes + tail, '\0');
-    const auto withZeros = decode(bytes);
-    if (!withZeros)
-        return std::nullopt;
-    if (withZeros->bytesRead <= fileBytes)
-        return withZeros->image;
-    std::fill(bytes.begin() + fileBytes, bytes.end(), '\xFF');
-    const auto withOnes = decode(bytes);
-    if (!withOnes || withOnes->image != withZeros->image)
-        return std::nullopt;
-    return withZeros->image;
+    auto *pixels = new QImage(canvas);
+    return QImage(pixels->constScanLine(0) + t * kTileSize * int(sizeof(QRgb)), kTileSize, kTileSize,
+                  pixels->bytesPerLine(), QImage::Format_RGB32,
+                  [](void *image) { delete static_cast<QImage *>(image); }, pixels);
 }
 
 } // namespace
@@ -153,7 +61,7 @@ WorldTiles loadSheet(const QString &sheetPath)
         painter.drawImage(0, 0, *sheet);
     }
     for (int t = 0; t < kSheetTiles; ++t)
-        tiles.byCode[codeOfSheetTile(t)] = canvas.copy(t * kTileSize, 0, kTileSize, kTileSize);
+        tiles.byCode[codeOfSheetTile(t)] = tileOf(canvas, t);
     tiles.loaded = true;
     return tiles;
 }
