@@ -4,7 +4,6 @@
 #include "editor/frmzestawy.h"
 #include "rules/textrules.h"
 #include "editor/widgets/checkbox.h"
-#include "editor/widgets/clicklabel.h"
 #include "editor/widgets/textbox.h"
 #include "level/fileio.h"
 #include "level/paths.h"
@@ -92,8 +91,7 @@ void frmQE::numberTilePictures()
     frmZestawy_ = new frmZestawy();
     for (int w = 0; w < frmZestawy::kWorlds; ++w)
         for (int c = 0; c < frmZestawy::kPicturesPerWorld; ++c)
-            if (ClickLabel *picture = frmZestawy_->tile(w, c))
-                picture->setTag(QString::number(c));
+            frmZestawy_->setCode(w, c, QString::number(c));
 }
 
 void frmQE::selectInitialWorldAndLevel()

@@ -72,8 +72,7 @@ void frmQE::showTileSet(const tilesets::ZestawSwiata &set, int nrSwiata)
     if (!set.tiles.loaded)
         return; // the world keeps its pictures and its colours
     for (int c = 0; c < tilesets::kCodes; ++c)
-        if (ClickLabel *picture = frmZestawy_->tile(nrSwiata, c))
-            picture->setPicture(set.tiles.byCode[c]);
+        frmZestawy_->setPicture(nrSwiata, c, set.tiles.byCode[c]);
     if (!set.kolory)
         return;
     colours::applyColourFile(Kolory, nrSwiata, *set.kolory);
@@ -113,8 +112,7 @@ int frmQE::selectedWorld() const
 
 QImage frmQE::tilePicture(int world, int code) const
 {
-    const ClickLabel *picture = frmZestawy_->tile(world, code);
-    return picture ? picture->picture() : QImage();
+    return frmZestawy_->picture(world, code);
 }
 
 void frmQE::UstawSwiat(int nrSwiata)
@@ -145,9 +143,8 @@ void frmQE::optNN_Click(int Index)
 void frmQE::showPaletteTiles(int world, int offset)
 {
     for (int i = 0; i < tilecode::kTiles; ++i) {
-        const ClickLabel *tile = frmZestawy_->tile(world, i + offset);
-        imgZnak[i]->setPicture(tile->picture());
-        imgZnak[i]->setTag(tile->tag());
+        imgZnak[i]->setPicture(frmZestawy_->picture(world, i + offset));
+        imgZnak[i]->setTag(frmZestawy_->code(world, i + offset));
     }
 }
 

@@ -1,10 +1,9 @@
 #include "rules/tilesets.h"
 
-#include "level/fileio.h"
+#include "rules/sheetreader.h"
 
-#include <QBuffer>
 #include <QDir>
-#include <QImageReader>
+#include <QDirIterator>
 #include <QPainter>
 #include <algorithm>
 
@@ -12,66 +11,30 @@ namespace tilesets {
 
 namespace {
 
-// A sheet is 4096 x 32; these bounds only keep odd files from eating memory.
-constexpr qint64 kMaxSheetFileBytes = 64 << 20;
-constexpr qint64 kMaxSheetPixels = 4 << 20;
-constexpr int kAllocationLimitMb = 32;
-
-std::optional<QImage> decode(const QByteArray &bytes)
+// Tile t of a canvas of RGB32 pixels. It shows the canvas's own pixels, which
+// it keeps alive, instead of a copy of them.
+QImage tileOf(const QImage &canvas, int t)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAllocationLimit(kAllocationLimitMb);
-    QImage image = reader.read();
-    if (image.isNull())
-        return std::nullopt;
-    return image;
-}
-
-QSize claimedSize(const QByteArray &bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    const QSize size = QImageReader(&buffer).size();
-    // Qt reports a top-down BMP's height as negative.
-    return QSize(size.width(), qAbs(size.height()));
-}
-
-// Qt decodes a BMP that is cut short and leaves its missing rows undefined. A
-// complete file decodes the same whatever bytes follow it, while a cut one
-// takes its missing rows from them, so two different tails tell the two apart.
-std::optional<QImage> readSheet(const QString &path)
-{
-    const auto head = fileio::readHead(path, kMaxSheetFileBytes + 1);
-    if (!head || head->size > kMaxSheetFileBytes)
-        return std::nullopt;
-
-    const QSize size = claimedSize(head->bytes);
-    if (!size.isValid() || size.isEmpty() || qint64(size.width()) * size.height() > kMaxSheetPixels)
-        return std::nullopt;
-
-    // More than any form of the picture can still want: 4 bytes a pixel plus row ends.
-    const qint64 tail = 4 * qint64(size.width()) * size.height() + 8 * qint64(size.height()) + 1024;
-    const auto withZeros = decode(head->bytes + QByteArray(tail, '\0'));
-    const auto withOnes = decode(head->bytes + QByteArray(tail, '\xFF'));
-    if (!withZeros || !withOnes || *withZeros != *withOnes)
-        return std::nullopt;
-    return withZeros;
+    auto *pixels = new QImage(canvas);
+    return QImage(pixels->constScanLine(0) + t * kTileSize * int(sizeof(QRgb)), kTileSize, kTileSize,
+                  pixels->bytesPerLine(), QImage::Format_RGB32,
+                  [](void *image) { delete static_cast<QImage *>(image); }, pixels);
 }
 
 } // namespace
 
 QStringList findTileSets(const QString &appDir)
 {
-    // Hidden and system entries (sockets, broken links) are left out, as are folders.
+    // Only matching names are kept while the folder is read, however much else
+    // it holds. Hidden and system entries (sockets, broken links) are left out,
+    // as are folders; name filters ignore letter case.
     const QDir folder(colours::exportFolder(appDir));
     QStringList names;
-    for (const QString &name : folder.entryList(QDir::Files, QDir::NoSort))
-        if (name.endsWith(QLatin1String(".ND"), Qt::CaseInsensitive))
-            names << name;
+    QDirIterator it(folder.path(), {QStringLiteral("*.ND")}, QDir::Files);
+    while (it.hasNext()) {
+        it.next();
+        names << it.fileName();
+    }
     std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
         const int folded = QString::compare(a, b, Qt::CaseInsensitive);
         return folded != 0 ? folded < 0 : a < b;
@@ -88,14 +51,17 @@ WorldTiles loadSheet(const QString &sheetPath)
     const auto sheet = readSheet(sheetPath);
     if (!sheet)
         return tiles;
-    QImage canvas(kSheetWidth, kTileSize, QImage::Format_RGB32);
-    canvas.fill(Qt::black);
-    {
+    // Tiles are cut from the sheet laid on black. A sheet of the full size
+    // without transparency already is that picture.
+    QImage canvas = *sheet;
+    if (canvas.format() != QImage::Format_RGB32 || canvas.size() != QSize(kSheetWidth, kTileSize)) {
+        canvas = QImage(kSheetWidth, kTileSize, QImage::Format_RGB32);
+        canvas.fill(Qt::black);
         QPainter painter(&canvas);
         painter.drawImage(0, 0, *sheet);
     }
     for (int t = 0; t < kSheetTiles; ++t)
-        tiles.byCode[codeOfSheetTile(t)] = canvas.copy(t * kTileSize, 0, kTileSize, kTileSize);
+        tiles.byCode[codeOfSheetTile(t)] = tileOf(canvas, t);
     tiles.loaded = true;
     return tiles;
 }

@@ -393,6 +393,24 @@ TEST(TileSetWindow, ReloadRedrawsUnlessAColourFileIsShort)
     }
 }
 
+TEST(TileSetWindow, PictureControlsShowWhatTheWindowHolds)
+{
+    // A control asked for before a reload, and one asked for after it.
+    EditorFixture f;
+    writeThreeSets(f.app);
+    frmQE &w = f.open();
+    const ClickLabel *before = w.zestawy()->tile(1, 130);
+    EXPECT_EQ(seedOf(before->picture()), 1);
+    EXPECT_EQ(before->tag(), "130");
+    writeSet(f.app, "B.ND", 3);
+    w.cmdReload_Click();
+    for (const ClickLabel *tile : {before, static_cast<const ClickLabel *>(w.zestawy()->tile(1, 131))}) {
+        EXPECT_EQ(seedOf(tile->picture()), 3);
+        EXPECT_EQ(tile->picture(), w.zestawy()->picture(1, tile->tag().toInt()));
+    }
+    EXPECT_EQ(w.zestawy()->tile(1, 131)->tag(), "131");
+}
+
 // ---- World display
 
 TEST(WorldDisplay, WorldChangeTouchesPicturesOnly)

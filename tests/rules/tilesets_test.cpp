@@ -3,8 +3,11 @@
 #include "support/tempappdir.h"
 #include "support/tilesheets.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <gtest/gtest.h>
 
 using namespace tilesets;
@@ -39,6 +42,17 @@ QImage expectedTile(int t, int width = kSheetWidth, int height = kTileSize, int 
             tile.setPixel(x, y, sx < width && y < height ? sheetPixel(sx, y, seed) : qRgb(0, 0, 0));
         }
     return tile;
+}
+
+QByteArray imageBytes(const QImage &image, const char *format, bool progressive = false)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return bytes;
 }
 
 void expectEmpty(const WorldTiles &tiles, const std::string &what)
@@ -168,6 +182,34 @@ TEST(TileSets, UnusableSheetLeavesTheWorldEmpty)
     app.makeFolder("A.ND.TILES.BMP");
     expectEmpty(loadSheet(app.file("A.ND.TILES.BMP")), "folder");
     expectEmpty(loadSheet(app.file("missing.TILES.BMP")), "missing");
+
+    // A good sheet followed by a sparse stretch that takes it past 64 MB.
+    app.write("big.TILES.BMP", good);
+    ASSERT_TRUE(QFile::resize(app.file("big.TILES.BMP"), (64 << 20) + 1));
+    expectEmpty(loadSheet(app.file("big.TILES.BMP")), "64 MB and one byte");
+}
+
+TEST(TileSets, SheetInAnotherFormatLeavesTheWorldEmpty)
+{
+    // Each of these pictures decodes to a good sheet in its own format.
+    const QImage sheet = patternSheet();
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } forms[] = {
+        {"JPEG", imageBytes(sheet, "JPG")},
+        {"progressive JPEG", imageBytes(sheet, "JPG", true)},
+        {"PNG", imageBytes(sheet, "PNG")},
+    };
+    for (const auto &form : forms) {
+        TempAppDir app;
+        app.write(kExport + "A.ND", QByteArray());
+        app.write(kExport + "A.ND.TILES.BMP", form.bytes);
+        app.write(kExport + "FNT01.KIV.ND.KOLORY", QByteArray("\x01\x02\x03\x04\x05", 5));
+        const auto worlds = WczytajZestawy(app.path());
+        expectEmpty(worlds[0].tiles, form.name);
+        EXPECT_FALSE(worlds[0].kolory) << form.name;
+    }
 }
 
 TEST(TileSets, FirstThreeSetsInNameOrder)
