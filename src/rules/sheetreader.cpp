@@ -6,6 +6,7 @@
 #include <QIODevice>
 #include <QImageReader>
 #include <algorithm>
+#include <limits>
 #include <cstring>
 
 namespace tilesets {
@@ -70,6 +71,43 @@ QSize claimedSize(const QByteArray &bytes)
     return QSize(size.width(), qAbs(size.height()));
 }
 
+quint32 le32(const QByteArray &b, int at)
+{
+    return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8 | quint32(quint8(b[at + 2])) << 16
+         | quint32(quint8(b[at + 3])) << 24;
+}
+
+// The form the object editor writes, an uncompressed 24-bit BMP with the
+// plain 40-byte header, is converted here row by row: the same picture as
+// Qt's reader gives, which spends some forty steps on each pixel. Anything
+// else, or a file too short for its pixels, is left to Qt's reader.
+std::optional<QImage> readPlain24Bit(const QByteArray &bytes)
+{
+    constexpr int kFileHeader = 14, kInfoHeader = 40;
+    if (bytes.size() < kFileHeader + kInfoHeader || !bytes.startsWith("BM"))
+        return std::nullopt;
+    const quint32 pixelsAt = le32(bytes, 10);
+    const qint32 width = qint32(le32(bytes, 18)), height = qint32(le32(bytes, 22));
+    const quint32 planesAndBits = le32(bytes, 26);
+    if (le32(bytes, 14) != kInfoHeader || planesAndBits != (24u << 16 | 1u) || le32(bytes, 30) != 0 // BI_RGB
+        || width <= 0 || height == 0 || height == std::numeric_limits<qint32>::min())
+        return std::nullopt;
+    const qint64 rows = qAbs(qint64(height));
+    const qint64 stride = (3 * qint64(width) + 3) & ~qint64(3);
+    if (qint64(width) * rows > kMaxSheetPixels || pixelsAt < kFileHeader + kInfoHeader
+        || pixelsAt + stride * rows > bytes.size())
+        return std::nullopt;
+
+    QImage image(width, int(rows), QImage::Format_RGB32);
+    for (qint64 r = 0; r < rows; ++r) {
+        const auto *in = reinterpret_cast<const uchar *>(bytes.constData() + pixelsAt + r * stride);
+        auto *out = reinterpret_cast<QRgb *>(image.scanLine(int(height > 0 ? rows - 1 - r : r)));
+        for (qint32 x = 0; x < width; ++x, in += 3)
+            out[x] = qRgb(in[2], in[1], in[0]);
+    }
+    return image;
+}
+
 struct Decoded {
     QImage image;
     bool readTail = false;
@@ -102,6 +140,8 @@ std::optional<QImage> readSheet(const QString &path)
     const auto head = fileio::readHead(path, kMaxSheetFileBytes + 1);
     if (!head || head->size > kMaxSheetFileBytes)
         return std::nullopt;
+    if (auto plain = readPlain24Bit(head->bytes))
+        return plain;
 
     const QSize size = claimedSize(head->bytes);
     if (!size.isValid() || size.isEmpty() || qint64(size.width()) * size.height() > kMaxSheetPixels)

@@ -1,4 +1,5 @@
 #include "support/bmpwriter.h"
+#include "rules/sheetreader.h"
 #include "rules/tilesets.h"
 #include "support/tempappdir.h"
 #include "support/tilesheets.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QImageWriter>
 #include <gtest/gtest.h>
 
@@ -121,6 +123,39 @@ TEST(TileSets, EveryBmpFormGivesTheSameTiles)
             ASSERT_EQ(tiles.byCode[codeOfSheetTile(t)].convertToFormat(QImage::Format_RGB32),
                       sheet.copy(32 * t, 0, 32, 32))
                 << form.name << ", sheet tile " << t;
+    }
+}
+
+TEST(TileSets, PlainBmpReadsAsQtsReaderReadsIt)
+{
+    QImage noise(97, 13, QImage::Format_RGB32);
+    quint32 state = 12345;
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, (state = state * 1103515245u + 12345u) >> 8);
+    QByteArray gap = tilesheets::bmpBytes(patternSheet());
+    gap.insert(54, QByteArray(16, '\x7F'));
+    gap[10] = char(54 + 16);
+
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        {"written by Qt", tilesheets::bmpBytes(patternSheet())},
+        {"top-down", writeBmp(patternSheet(), BmpForm::Rgb24TopDown)},
+        {"rows with padding", tilesheets::bmpBytes(noise)},
+        {"a gap before the pixels", gap},
+        {"bytes after the pixels", tilesheets::bmpBytes(noise) + QByteArray(100, '\x55')},
+    };
+    for (const auto &c : cases) {
+        TempAppDir app;
+        app.write("S.BMP", c.bytes);
+        QImageReader qt(app.file("S.BMP"), "bmp");
+        const QImage expected = qt.read();
+        ASSERT_FALSE(expected.isNull()) << c.name;
+        const auto read = readSheet(app.file("S.BMP"));
+        ASSERT_TRUE(read) << c.name;
+        EXPECT_EQ(read->convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32)) << c.name;
     }
 }
 
