@@ -1,8 +1,9 @@
-// Keeps in a PCF bitmap font only the characters the editor's texts can hold,
-// those of the Windows-1250 code page:
+// Keeps in a PCF bitmap font only the characters a designer types into the
+// editor's boxes: the Latin letters (U+0000 to U+024F) and every character of
+// the Windows-1250 code page, in which the texts are stored:
 //   fontsubset <font.pcf> <subset.pcf>
 // The glyphs stay; only the encoding table stops naming the others. The font
-// engine then looks at some 250 characters instead of thousands when the
+// engine then looks at some 600 characters instead of thousands when the
 // editor registers the font at start-up.
 #include "level/codepage.h"
 #include "level/fileio.h"
@@ -29,13 +30,17 @@ quint16 read16(const QByteArray &b, qsizetype at, bool big)
     return quint16(big ? u(0) << 8 | u(1) : u(1) << 8 | u(0));
 }
 
-QSet<quint16> codePageCharacters()
+constexpr quint16 kLastLatin = 0x024F;
+
+QSet<quint16> typedCharacters()
 {
-    QByteArray bytes;
-    for (int b = 0; b < 256; ++b)
-        bytes.append(char(b));
     QSet<quint16> kept;
-    for (QChar c : codepage::toText(bytes))
+    for (quint16 c = 0; c <= kLastLatin; ++c)
+        kept.insert(c);
+    QByteArray codePage;
+    for (int b = 0; b < 256; ++b)
+        codePage.append(char(b));
+    for (QChar c : codepage::toText(codePage))
         kept.insert(c.unicode());
     return kept;
 }
@@ -90,7 +95,7 @@ int main(int argc, char **argv)
         return 1;
     }
     QByteArray font = in.readAll();
-    if (!subset(font, codePageCharacters())) {
+    if (!subset(font, typedCharacters())) {
         std::fprintf(stderr, "fontsubset: %s is no PCF font with an encoding table\n", argv[1]);
         return 1;
     }
