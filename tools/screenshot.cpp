@@ -1,5 +1,6 @@
 // Grabs the editor's main window offscreen into a PNG, for the README:
 //   screenshot <application folder> <output.png>
+#include "editor/fonts.h"
 #include "editor/frmqe.h"
 #include "editor/processlauncher.h"
 #include "editor/qtdialogs.h"
@@ -16,6 +17,7 @@ int main(int argc, char **argv)
         qWarning("usage: screenshot <application folder> <output.png>");
         return 2;
     }
+    fonts::setUp();
     QtDialogs dialogs;
     ProcessLauncher launcher;
     frmQE window(QString::fromLocal8Bit(argv[1]), dialogs, launcher);
