@@ -3,6 +3,7 @@
 #include "benchfolder.h"
 #include "editor/frmqe.h"
 #include "editor/widgets/boardwidget.h"
+#include "editor/widgets/clicklabel.h"
 #include "level/tilecodes.h"
 #include "support/fakedialogs.h"
 #include "support/fakelauncher.h"
@@ -36,6 +37,12 @@ struct Editor {
     }
 
     QPoint cellPoint(int cell) const { return window.imgPG->mapTo(&window, window.imgPG->cellRect(cell).center()); }
+
+    void click(QWidget *widget)
+    {
+        const QPoint at = widget->mapTo(&window, widget->rect().center());
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    }
 };
 
 // The first `length` cells of a walk through the whole board, row by row and
@@ -68,7 +75,7 @@ void BM_DragPerCell(benchmark::State &state)
     int drags = 0;
     for (auto _ : state) {
         state.PauseTiming(); // each drag paints another tile, so every cell changes
-        e.window.imgZnak_Click(drags++ % 2 ? tilecode::kKey : tilecode::kBomb);
+        e.click(e.window.imgZnak[drags++ % 2 ? tilecode::kKey : tilecode::kBomb]);
         state.ResumeTiming();
         QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, e.cellPoint(walk.first()));
         for (int i = 1; i < walk.size(); ++i)
@@ -94,11 +101,12 @@ void BM_LevelSwitch(benchmark::State &state)
 }
 BENCHMARK(BM_LevelSwitch)->Unit(benchmark::kMicrosecond);
 
+// The button, its question answered Yes, and the cleared level drawn.
 void BM_LevelClear(benchmark::State &state)
 {
     Editor e;
     for (auto _ : state) {
-        e.window.CzyscEtap();
+        e.click(e.window.cmdCzysc);
         settle();
     }
 }

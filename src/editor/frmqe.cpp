@@ -25,11 +25,7 @@ frmQE::frmQE(const QString &appFolder, Dialogs &dialogs, Launcher &launcher)
     Form_Load();
 }
 
-frmQE::~frmQE()
-{
-    delete dlgPaleta_;
-    delete frmZestawy_;
-}
+frmQE::~frmQE() = default;
 
 QString frmQE::appPath(const QString &relative) const
 {
@@ -88,7 +84,7 @@ void frmQE::setFolders()
 
 void frmQE::numberTilePictures()
 {
-    frmZestawy_ = new frmZestawy();
+    frmZestawy_ = std::make_unique<frmZestawy>();
     for (int w = 0; w < frmZestawy::kWorlds; ++w)
         for (int c = 0; c < frmZestawy::kPicturesPerWorld; ++c)
             frmZestawy_->setCode(w, c, QString::number(c));

@@ -86,18 +86,15 @@ void frmQE::showTileSet(const tilesets::ZestawSwiata &set, int nrSwiata)
 void frmQE::cmdReload_Click()
 {
     loadTileSets();
-    // A colour file is taken byte by byte: a short one gives what it holds
-    // and ends the reload before the redraw.
+    // A short colour file gives what it holds and ends the reload before the redraw.
     for (int w = 0; w < colours::kWorlds; ++w) {
-        const QString path = colours::colourFilePath(strKatalogApp, w);
-        if (!QFileInfo(path).isFile())
+        if (!QFileInfo(colours::colourFilePath(strKatalogApp, w)).isFile())
             continue;
-        const auto head = fileio::readHead(path, colours::kColourFileBytes);
-        if (!head)
+        const auto bytes = colours::readColourFile(strKatalogApp, w, colours::ShortColourFile::GivesWhatItHolds);
+        if (!bytes)
             return;
-        for (int i = 0; i < head->bytes.size(); ++i)
-            Kolory[w][colours::kFirstFileRegister + i] = quint8(head->bytes.at(i));
-        if (head->bytes.size() < colours::kColourFileBytes)
+        colours::applyColourFile(Kolory, w, *bytes);
+        if (bytes->size() < colours::kColourFileBytes)
             return;
     }
     UstawSwiat(selectedWorld());
@@ -201,11 +198,10 @@ void frmQE::lblKolor_Click(int k)
     setSwatchTextColour(k, kSwatchEdited);
 
     if (!dlgPaleta_) {
-        dlgPaleta_ = new dlgPaleta();
-        dlgPaleta_->editedRegister = [this] { return chkZachowajKolory->tag().toInt(); };
-        connect(dlgPaleta_, &dlgPaleta::colourChosen, this,
-                [this](int value) { UstawKolor(chkZachowajKolory->tag().toInt(), quint8(value)); });
-        connect(dlgPaleta_, &dlgPaleta::unloading, this, &frmQE::dlgPaleta_Unload);
+        dlgPaleta_ = std::make_unique<dlgPaleta>();
+        dlgPaleta_->editedRegister = [this] { return editedRegister(); };
+        connect(dlgPaleta_.get(), &dlgPaleta::colourChosen, this, [this](int value) { UstawKolor(editedRegister(), quint8(value)); });
+        connect(dlgPaleta_.get(), &dlgPaleta::unloading, this, &frmQE::dlgPaleta_Unload);
         dlgPaleta_->move(frameGeometry().center() - dlgPaleta_->rect().center());
     }
     dlgPaleta_->Wypelnij(Paleta, lblKolor[k]->palette().color(QPalette::Window), lblKolor[k]->text());
@@ -215,5 +211,10 @@ void frmQE::lblKolor_Click(int k)
 
 void frmQE::dlgPaleta_Unload()
 {
-    setSwatchTextColour(chkZachowajKolory->tag().toInt(), kSwatchText);
+    setSwatchTextColour(editedRegister(), kSwatchText);
+}
+
+int frmQE::editedRegister() const
+{
+    return chkZachowajKolory->tag().toInt();
 }

@@ -67,6 +67,15 @@ TextBox *textBox(QWidget *parent)
     return box;
 }
 
+// Controls the window keeps but never shows, and that take no clicks.
+void hideAndDisable(std::initializer_list<QWidget *> controls)
+{
+    for (QWidget *control : controls) {
+        control->hide();
+        control->setEnabled(false);
+    }
+}
+
 ClickLabel *imageBox(QWidget *parent, const QImage &picture, bool border, bool scaled)
 {
     auto *image = new ClickLabel(parent);
@@ -145,11 +154,7 @@ void frmQE::buildInfoPanel()
         else
             place(lblInfo[k], this, labelX[k], 368, 33, 17);
     }
-    for (QWidget *hidden : {static_cast<QWidget *>(imgInfo[3]), static_cast<QWidget *>(imgInfo[9]),
-                            static_cast<QWidget *>(lblInfo[9]), static_cast<QWidget *>(lblInfo[10])}) {
-        hidden->hide();
-        hidden->setEnabled(false);
-    }
+    hideAndDisable({imgInfo[3], imgInfo[9], lblInfo[9], lblInfo[10]});
     for (int k = 0; k < stats::kLabelCount; ++k)
         lblInfo[k]->setToolTip(stats::infoLabels()[k].tooltip);
     for (int k = 0; k < stats::kIconCount; ++k)
@@ -197,12 +202,8 @@ void frmQE::buildWorldsAndColours()
         setColours(swatch, Qt::black, Qt::white);
         place(swatch, this, 832, y, 41, 17);
         lblKolor[k] = swatch;
-        if (hidden) {
-            for (QWidget *w : {static_cast<QWidget *>(name), static_cast<QWidget *>(swatch)}) {
-                w->hide();
-                w->setEnabled(false);
-            }
-        }
+        if (hidden)
+            hideAndDisable({name, swatch});
     }
     cmdResetKolory = place(new WrapButton(QStringLiteral("Ustaw standardowe kolory danego świata"), fraKolory), this, 760, 272, 113, 45);
     chkZachowajKolory = place(new CheckBox(QStringLiteral("Blokuj kolory"), fraKolory), this, 768, 320, 97, 17);
@@ -225,8 +226,7 @@ void frmQE::buildTexts()
     txtAutor->setMaxLength(levelrecord::kDescriptionLength);
     txtAutor->setText(textrules::blanks(levelrecord::kDescriptionLength));
     txtData = place(textBox(fraAutor), this, 872, 416, 16, 19);
-    txtData->hide();
-    txtData->setEnabled(false);
+    hideAndDisable({txtData});
     cmdBlokuj = place(new QPushButton(QStringLiteral("<!>"), fraAutor), this, 336, 440, 25, 17);
     cmdBlokuj->setEnabled(false);
 
@@ -260,10 +260,8 @@ void frmQE::buildPaletteAndBuffer()
         const int column = tile.shown() ? tile.column : hiddenColumn++;
         const int y = tile.row == tiles::PaletteRow::Upper ? 472 : tile.row == tiles::PaletteRow::Lower ? 504 : 544;
         place(position, this, 168 + 32 * column, y, 34, 34);
-        if (!tile.shown()) {
-            position->hide();
-            position->setEnabled(false);
-        }
+        if (!tile.shown())
+            hideAndDisable({position});
         imgZnak[t] = position;
     }
 
@@ -287,10 +285,7 @@ void frmQE::buildPaletteAndBuffer()
     optNN[0] = place(optionButton(QStringLiteral("STD"), fraObiekty, grpNN, 0), this, 160, 552, 41, 17);
     optNN[1] = place(optionButton(QStringLiteral("INV"), fraObiekty, grpNN, 1), this, 200, 552, 41, 17);
     optNN[0]->setChecked(true);
-    for (QPushButton *option : optNN) {
-        option->hide();
-        option->setEnabled(false);
-    }
+    hideAndDisable({optNN[0], optNN[1]});
 }
 
 void frmQE::buildCommands()
@@ -312,8 +307,5 @@ void frmQE::buildCommands()
     };
     for (const Command &c : commands)
         *c.button = place(new QPushButton(QString::fromUtf8(c.caption), this), this, c.x, c.y, c.width, c.height);
-    for (QPushButton *hidden : {cmdReload, cmdKIV}) {
-        hidden->hide();
-        hidden->setEnabled(false);
-    }
+    hideAndDisable({cmdReload, cmdKIV});
 }

@@ -3,6 +3,8 @@
 #include "level/fileio.h"
 #include "level/paths.h"
 
+#include <algorithm>
+
 namespace colours {
 
 const Kolory KoloryDomyslne = {{
@@ -21,28 +23,29 @@ QString colourFilePath(const QString &appDir, int world)
     return appDir + QLatin1Char('/') + paths::colourFile(world);
 }
 
+std::optional<QByteArray> readColourFile(const QString &appDir, int world, ShortColourFile rule)
+{
+    const auto head = fileio::readHead(colourFilePath(appDir, world), kColourFileBytes);
+    if (!head || (rule == ShortColourFile::GivesNothing && head->bytes.size() < kColourFileBytes))
+        return std::nullopt;
+    return head->bytes;
+}
+
 std::optional<KoloryFontu> WczytajKoloryFontu(const QString &appDir, int world)
 {
-    const auto bytes = fileio::readExactHead(colourFilePath(appDir, world), kColourFileBytes);
+    const auto bytes = readColourFile(appDir, world, ShortColourFile::GivesNothing);
     if (!bytes)
         return std::nullopt;
     KoloryFontu values{};
-    for (int i = 0; i < kColourFileBytes; ++i)
-        values[i] = quint8(bytes->at(i));
+    std::copy(bytes->cbegin(), bytes->cend(), values.begin());
     return values;
-}
-
-void applyColourFile(Kolory &table, int world, const KoloryFontu &bytes)
-{
-    for (int i = 0; i < kColourFileBytes; ++i)
-        table[world][kFirstFileRegister + i] = bytes[i];
 }
 
 Kolory WczytajKolory(const QString &appDir)
 {
     Kolory table = KoloryDomyslne;
     for (int w = 0; w < kWorlds; ++w)
-        if (const auto bytes = WczytajKoloryFontu(appDir, w))
+        if (const auto bytes = readColourFile(appDir, w, ShortColourFile::GivesNothing))
             applyColourFile(table, w, *bytes);
     return table;
 }

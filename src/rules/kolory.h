@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <array>
+#include <QByteArray>
 #include <optional>
 
 namespace colours {
@@ -36,10 +37,26 @@ QString exportFolder(const QString &appDir);
 // FNT01, FNT11 or FNT21: named by the world alone, never by its tile set.
 QString colourFilePath(const QString &appDir, int world);
 
+// What a colour file shorter than 5 bytes gives: nothing, as at start-up, or
+// the registers it holds, as the reload takes it.
+enum class ShortColourFile { GivesNothing, GivesWhatItHolds };
+
+// The registers from 4 on that the world's colour file gives, at most 5;
+// none when it is no readable file.
+std::optional<QByteArray> readColourFile(const QString &appDir, int world, ShortColourFile rule);
+
 // The first 5 bytes of the world's colour file; none when it is missing or shorter.
 std::optional<KoloryFontu> WczytajKoloryFontu(const QString &appDir, int world);
 
-void applyColourFile(Kolory &table, int world, const KoloryFontu &bytes);
+// Registers 4 on of the world take the bytes given, as many as there are.
+template <typename Bytes>
+void applyColourFile(Kolory &table, int world, const Bytes &bytes)
+{
+    int r = kFirstFileRegister;
+    for (auto b : bytes)
+        if (r < kFirstFileRegister + kColourFileBytes)
+            table[world][r++] = quint8(b);
+}
 
 // The built-in table with registers 4 to 8 of each world taken from that
 // world's colour file where it is usable; each world is decided alone.

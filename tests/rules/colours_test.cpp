@@ -132,3 +132,27 @@ TEST(ColourRegisters, PanelTakesTheThirdCellOfTheRowClicked)
     for (const auto &c : cases)
         EXPECT_EQ(colours::paletteCellFor(c.colourRegister, c.cell), c.chosen) << c.colourRegister << "/" << c.cell;
 }
+
+TEST(WorldColours, ShortColourFileGivesNothingOrWhatItHolds)
+{
+    const QByteArray seven("\x10\x20\x30\x40\x50\x60\x70", 7);
+    const struct {
+        const char *name;
+        std::optional<QByteArray> file; // none: no file
+        std::optional<QByteArray> atStartUp, atReload;
+    } cases[] = {
+        {"7 bytes", seven, seven.left(5), seven.left(5)},
+        {"5 bytes", seven.left(5), seven.left(5), seven.left(5)},
+        {"3 bytes", seven.left(3), std::nullopt, seven.left(3)},
+        {"empty", QByteArray(), std::nullopt, QByteArray()},
+        {"missing", std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        TempAppDir app;
+        app.makeDataFolders();
+        if (c.file)
+            app.write(paths::colourFile(1), *c.file);
+        EXPECT_EQ(readColourFile(app.path(), 1, ShortColourFile::GivesNothing), c.atStartUp) << c.name;
+        EXPECT_EQ(readColourFile(app.path(), 1, ShortColourFile::GivesWhatItHolds), c.atReload) << c.name;
+    }
+}
