@@ -50,7 +50,7 @@ class Fields {
 public:
     Fields(const QByteArray &bytes, bool big) : bytes_(bytes), big_(big) {}
     bool ok() const { return ok_; }
-    qsizetype at() const { return at_; }
+    qsizetype left() const { return bytes_.size() - at_; }
     void seek(qsizetype at) { at_ = at; }
     quint32 u32() { return quint32(take(4)); }
     quint16 u16() { return quint16(take(2)); }
@@ -97,6 +97,8 @@ std::optional<QByteArray> subsetMetrics(Fields &in, quint32 format, const Kept &
 {
     const bool big = format & kBigEndian, compressed = format & kCompressedMetrics;
     const quint32 count = compressed ? in.u16() : in.u32();
+    if (!kept.isEmpty() && kept.lastKey() >= count)
+        return std::nullopt;
     const int size = compressed ? 5 : 12;
     QByteArray out;
     put(out, quint32(kept.size()), compressed ? 2 : 4, big);
@@ -108,13 +110,20 @@ std::optional<QByteArray> subsetMetrics(Fields &in, quint32 format, const Kept &
     return in.ok() ? std::optional(out) : std::nullopt;
 }
 
+// A glyph count followed by one offset a glyph.
+std::vector<quint32> offsetsOfGlyphs(Fields &in)
+{
+    const quint32 count = in.u32();
+    std::vector<quint32> offsets(std::min<qsizetype>(count, in.left() / 4));
+    for (quint32 &o : offsets)
+        o = in.u32();
+    return offsets;
+}
+
 std::optional<QByteArray> subsetBitmaps(Fields &in, quint32 format, const Kept &kept)
 {
     const bool big = format & kBigEndian;
-    const quint32 count = in.u32();
-    std::vector<quint32> offsets(count);
-    for (quint32 &o : offsets)
-        o = in.u32();
+    const std::vector<quint32> offsets = offsetsOfGlyphs(in);
     quint32 sizes[4];
     for (quint32 &s : sizes)
         s = in.u32();
@@ -128,10 +137,10 @@ std::optional<QByteArray> subsetBitmaps(Fields &in, quint32 format, const Kept &
     QByteArray bitmaps;
     std::vector<quint32> newOffsets;
     for (auto it = kept.cbegin(); it != kept.cend(); ++it) {
+        if (it.key() >= offsets.size() || offsets[it.key()] > quint32(data.size()))
+            return std::nullopt;
         const quint32 from = offsets[it.key()];
         const quint32 to = *std::upper_bound(starts.begin(), starts.end(), from);
-        if (from > quint32(data.size()))
-            return std::nullopt;
         newOffsets.push_back(quint32(bitmaps.size()));
         bitmaps += data.mid(from, to - from);
     }
@@ -182,6 +191,8 @@ std::optional<QByteArray> subsetWidths(Fields &in, quint32 format, const Kept &k
 {
     const bool big = format & kBigEndian;
     const quint32 count = in.u32();
+    if (!kept.isEmpty() && kept.lastKey() >= count)
+        return std::nullopt;
     QByteArray out;
     put(out, quint32(kept.size()), 4, big);
     for (quint32 g = 0; g < count; ++g) {
@@ -195,10 +206,7 @@ std::optional<QByteArray> subsetWidths(Fields &in, quint32 format, const Kept &k
 std::optional<QByteArray> subsetNames(Fields &in, quint32 format, const Kept &kept)
 {
     const bool big = format & kBigEndian;
-    const quint32 count = in.u32();
-    std::vector<quint32> offsets(count);
-    for (quint32 &o : offsets)
-        o = in.u32();
+    const std::vector<quint32> offsets = offsetsOfGlyphs(in);
     const QByteArray strings = in.raw(in.u32());
     if (!in.ok())
         return std::nullopt;
@@ -206,6 +214,8 @@ std::optional<QByteArray> subsetNames(Fields &in, quint32 format, const Kept &ke
     QByteArray out;
     put(out, quint32(kept.size()), 4, big);
     for (auto it = kept.cbegin(); it != kept.cend(); ++it) {
+        if (it.key() >= offsets.size())
+            return std::nullopt;
         put(out, quint32(newStrings.size()), 4, big);
         const quint32 from = offsets[it.key()];
         const qsizetype end = strings.indexOf('\0', from);

@@ -93,6 +93,16 @@ void expectWrongFormat(const MessageBoxSpec &message)
     expectMessage(message, "Uwaga!", QString::fromUtf8("Niewłaściwy format pliku!"), MsgIcon::Critical);
 }
 
+// One save dialog, started where the last command left off, then the note of success.
+void expectSavedWithNote(const FakeDialogs &dialogs, const QString &filter, const QString &suggested,
+                         const QString &startLocation, const char *note)
+{
+    ASSERT_EQ(dialogs.fileDialogs.size(), 1u);
+    expectFileDialog(dialogs.fileDialogs[0], filter, suggested, startLocation);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    expectMessage(dialogs.messages[0], "Informacja", QString::fromUtf8(note), MsgIcon::Information);
+}
+
 void expectOverwriteQuestion(const MessageBoxSpec &message)
 {
     expectMessage(message, QString::fromUtf8("Ostrzeżenie!"), QString::fromUtf8("Plik już istnieje!\nZastąpić?"),
@@ -116,11 +126,8 @@ TEST(LevelFile, SavedFileIsWhatTheSlotGetsAtTheNextSwitch)
     f.choose(file);
     f.click(w.cmdSave);
 
-    ASSERT_EQ(f.dialogs.fileDialogs.size(), 1u);
-    expectFileDialog(f.dialogs.fileDialogs[0], "Etap gry|QETAP.*|Wszystkie pliki (*.*)|*.*", "QETAP.7", startLocation);
-    ASSERT_EQ(f.dialogs.messages.size(), 1u);
-    expectMessage(f.dialogs.messages[0], "Informacja", QString::fromUtf8("Dane etapu zostały pomyślnie zapisane"),
-                  MsgIcon::Information);
+    expectSavedWithNote(f.dialogs, "Etap gry|QETAP.*|Wszystkie pliki (*.*)|*.*", "QETAP.7", startLocation,
+                        "Dane etapu zostały pomyślnie zapisane");
     EXPECT_EQ(w.strKatalogIO, file);
     EXPECT_EQ(f.app.read(paths::slotFile(7)), slotBefore);
 
@@ -331,11 +338,8 @@ TEST(LevelArchive, SavePacksTheEditedLevelAndTheTitleAsPlainText)
     f.choose(file);
     f.click(w.cmdSaveArch);
 
-    ASSERT_EQ(f.dialogs.fileDialogs.size(), 1u);
-    expectFileDialog(f.dialogs.fileDialogs[0], "Plik archiwum|*.qea|Wszystkie pliki (*.*)|*.*", "QEArchiwum.qea", startLocation);
-    ASSERT_EQ(f.dialogs.messages.size(), 1u);
-    expectMessage(f.dialogs.messages[0], "Informacja", QString::fromUtf8("Archiwum zostało pomyślnie zapisane"),
-                  MsgIcon::Information);
+    expectSavedWithNote(f.dialogs, "Plik archiwum|*.qea|Wszystkie pliki (*.*)|*.*", "QEArchiwum.qea", startLocation,
+                        "Archiwum zostało pomyślnie zapisane");
     EXPECT_EQ(w.strKatalogIO, file);
 
     const QByteArray bytes = readFile(file);
