@@ -1,0 +1,57 @@
+// The tile-set loading, from the application folder: the input is the one
+// set's tile sheet. A sheet either loads as the first world, cut into 32 x 32
+// pictures of the codes that have one, with the world's colour file, or
+// leaves every world empty.
+#include "input.h"
+#include "require.h"
+#include "scratchappfolder.h"
+
+#include "editor/tilesets.h"
+#include "level/levelrecord.h"
+
+using namespace tilesets;
+
+namespace {
+const QString kSet = QStringLiteral("OBIEKTY/KIV_EXPORT/FNT01.ND");
+constexpr colours::KoloryFontu kColours{1, 2, 3, 4, 5};
+
+bool isEmpty(const ZestawSwiata &world)
+{
+    for (const QImage &picture : world.tiles.byCode)
+        if (!picture.isNull())
+            return false;
+    return !world.tiles.loaded && !world.kolory;
+}
+
+bool isLoaded(const ZestawSwiata &world)
+{
+    for (int code = 0; code < kCodes; ++code) {
+        const bool hasPicture = levelrecord::isTileCode(code);
+        if (world.tiles.byCode[code].isNull() == hasPicture)
+            return false;
+        if (hasPicture && world.tiles.byCode[code].size() != QSize(kTileSize, kTileSize))
+            return false;
+    }
+    return world.tiles.loaded && world.kolory == kColours;
+}
+
+const ScratchAppFolder &appWithOneSet()
+{
+    static const ScratchAppFolder app;
+    app.write(kSet, QByteArray());
+    app.write(QStringLiteral("OBIEKTY/KIV_EXPORT/FNT01.KIV.ND.KOLORY"),
+              QByteArray(reinterpret_cast<const char *>(kColours.data()), kColours.size()));
+    return app;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static const ScratchAppFolder &app = appWithOneSet();
+    app.write(sheetPath(kSet), inputBytes(data, size));
+
+    const auto worlds = WczytajZestawy(app.path());
+    require(isLoaded(worlds[0]) || isEmpty(worlds[0]), "the sheet loads whole or not at all");
+    require(isEmpty(worlds[1]) && isEmpty(worlds[2]), "one set fills one world");
+    return 0;
+}
