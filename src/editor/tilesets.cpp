@@ -27,7 +27,10 @@ std::optional<QImage> decode(const QByteArray &bytes)
     QImage image = reader.read();
     if (image.isNull())
         return std::nullopt;
-    return image;
+    // An indexed picture may name colours past the end of its colour table,
+    // which Qt reads beyond when it compares or paints such a picture; once
+    // converted, those pixels are transparent.
+    return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 QSize claimedSize(const QByteArray &bytes)

@@ -123,6 +123,27 @@ TEST(TileSets, TransparentPixelsShowOverBlack)
     EXPECT_EQ(tiles.byCode[0].pixel(1, 1), qRgb(200, 100, 50));
 }
 
+TEST(TileSets, PixelsNamingAColourPastTheTableAreBlack)
+{
+    // An 8-bit sheet with a table of two colours, whose second tile names colour 200.
+    QImage sheet(2 * kTileSize, kTileSize, QImage::Format_RGB32);
+    sheet.fill(qRgb(200, 100, 50));
+    sheet.setPixel(kTileSize, 0, qRgb(10, 20, 30));
+    QByteArray bytes = writeBmp(sheet, BmpForm::Indexed8);
+    const qsizetype pixelsAt = bytes.size() - qsizetype(sheet.width()) * sheet.height(); // rows need no padding
+    for (int y = 0; y < kTileSize; ++y)
+        for (int x = kTileSize; x < 2 * kTileSize; ++x)
+            bytes[pixelsAt + y * sheet.width() + x] = char(200);
+    TempAppDir app;
+    app.write("P.BMP", bytes);
+    const WorldTiles tiles = loadSheet(app.file("P.BMP"));
+    ASSERT_TRUE(tiles.loaded);
+    EXPECT_EQ(tiles.byCode[0].pixel(5, 5), qRgb(200, 100, 50));
+    for (int y = 0; y < kTileSize; ++y)
+        for (int x = 0; x < kTileSize; ++x)
+            ASSERT_EQ(tiles.byCode[1].pixel(x, y), qRgb(0, 0, 0)) << x << ", " << y;
+}
+
 TEST(TileSets, TilesBeyondASmallerSheetAreBlack)
 {
     const struct {
