@@ -9,6 +9,10 @@
 #include "editor/tilesets.h"
 #include "level/levelrecord.h"
 
+#include <QBuffer>
+#include <QImageReader>
+#include <QtAlgorithms>
+
 using namespace tilesets;
 
 namespace {
@@ -35,6 +39,26 @@ bool isLoaded(const ZestawSwiata &world)
     return world.tiles.loaded && world.kolory == kColours;
 }
 
+// Qt's decoders are not built with coverage counters, so libFuzzer could not
+// tell one kind of picture from another and would keep shrinking every sheet
+// to the smallest one that loads. A counter of its own for each kind (file
+// format, pixel format, size class) keeps an input of a new kind.
+__attribute__((section("__libfuzzer_extra_counters"))) uint8_t pictureKinds[4096];
+
+int sizeClass(int length) { return 32 - qCountLeadingZeroBits(quint32(length)); }
+
+void countKind(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    const size_t kind = qHashMulti(0, reader.format(), int(reader.imageFormat()), sizeClass(size.width()),
+                                   sizeClass(size.height()));
+    ++pictureKinds[kind % sizeof pictureKinds];
+}
+
 const ScratchAppFolder &appWithOneSet()
 {
     static const ScratchAppFolder app;
@@ -48,7 +72,9 @@ const ScratchAppFolder &appWithOneSet()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static const ScratchAppFolder &app = appWithOneSet();
-    app.write(sheetPath(kSet), inputBytes(data, size));
+    const QByteArray bytes = inputBytes(data, size);
+    countKind(bytes);
+    app.write(sheetPath(kSet), bytes);
 
     const auto worlds = WczytajZestawy(app.path());
     require(isLoaded(worlds[0]) || isEmpty(worlds[0]), "the sheet loads whole or not at all");
