@@ -24,8 +24,13 @@ std::optional<QImage> decode(const QByteArray &bytes)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAllocationLimit(kAllocationLimitMb);
-    QImage image = reader.read();
-    if (image.isNull())
+    // Qt leaves the pixels that a picture does not set (runs of an RLE sheet
+    // that end early or skip) as the memory held them, and reuses an image of
+    // the picture's size and format that it is given: those pixels start as 0.
+    const QSize size = reader.size();
+    QImage image(size.width(), qAbs(size.height()), reader.imageFormat());
+    image.fill(0);
+    if (!reader.read(&image))
         return std::nullopt;
     // An indexed picture may name colours past the end of its colour table,
     // which Qt reads beyond when it compares or paints such a picture; once
