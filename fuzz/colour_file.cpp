@@ -5,7 +5,8 @@
 #include "require.h"
 #include "scratchappfolder.h"
 
-#include "editor/colours/kolory.h"
+#include "level/paths.h"
+#include "rules/kolory.h"
 
 using namespace colours;
 
@@ -13,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static const ScratchAppFolder app;
     const QByteArray bytes = inputBytes(data, size);
-    for (const char *name : {"FNT01.KIV.ND.KOLORY", "FNT11.KIV.ND.KOLORY", "FNT21.KIV.ND.KOLORY"})
-        app.write(QStringLiteral("OBIEKTY/KIV_EXPORT/") + name, bytes);
+    for (int w = 0; w < kWorlds; ++w)
+        app.write(paths::colourFile(w), bytes);
 
     const Kolory table = WczytajKolory(app.path());
     for (int w = 0; w < kWorlds; ++w)

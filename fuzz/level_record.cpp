@@ -5,6 +5,7 @@
 #include "require.h"
 
 #include "level/levelrecord.h"
+#include "level/tilecodes.h"
 
 using namespace levelrecord;
 
@@ -19,10 +20,10 @@ bool takenByTheWindow(const QByteArray &record)
         return false;
     const auto byte = [&record](int at) { return int(quint8(record[at])); };
     if (!inRange(byte(kMasksAt), kMasksMin, kMasksMax) || !inRange(byte(kFlagAt), 0, kFlagMax)
-        || !inRange(byte(kWorldAt), 0, kWorldMax))
+        || !inRange(byte(kWorldAt), 0, kWorlds - 1))
         return false;
     for (int i = 0; i < kCells; ++i)
-        if (!isTileCode(byte(kBoardAt + i)))
+        if (!tilecode::isTileCode(byte(kBoardAt + i)))
             return false;
     return true;
 }

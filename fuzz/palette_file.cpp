@@ -4,7 +4,8 @@
 #include "require.h"
 #include "scratchappfolder.h"
 
-#include "editor/colours/paleta.h"
+#include "level/paths.h"
+#include "rules/paleta.h"
 
 using namespace colours;
 
@@ -12,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static const ScratchAppFolder app;
     const QByteArray bytes = inputBytes(data, size);
-    app.write(QStringLiteral("PLIKI/PALETY/Qorvel.act"), bytes);
+    app.write(paths::kPalette, bytes);
 
     const Paleta palette = WczytajPalete(app.path());
     if (bytes.size() < kPaletteFileBytes)

@@ -2,6 +2,8 @@
 
 #include "require.h"
 
+#include "level/paths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +20,7 @@ QString scratchTemplate()
 ScratchAppFolder::ScratchAppFolder() : dir_(scratchTemplate())
 {
     require(dir_.isValid(), "the scratch folder can be made");
-    for (const char *folder : {"PLIKI/PALETY", "ETAPY", "OBIEKTY/KIV_EXPORT"})
+    for (const QString &folder : paths::dataFolders())
         require(QDir(dir_.path()).mkpath(folder), "the data folders can be made");
 }
 

@@ -6,8 +6,9 @@
 #include "require.h"
 #include "scratchappfolder.h"
 
-#include "editor/tilesets.h"
-#include "level/levelrecord.h"
+#include "level/paths.h"
+#include "level/tilecodes.h"
+#include "rules/tilesets.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -16,7 +17,7 @@
 using namespace tilesets;
 
 namespace {
-const QString kSet = QStringLiteral("OBIEKTY/KIV_EXPORT/FNT01.ND");
+const QString kSet = paths::kTileSetFolder + QStringLiteral("/FNT01.ND");
 constexpr colours::KoloryFontu kColours{1, 2, 3, 4, 5};
 
 bool isEmpty(const ZestawSwiata &world)
@@ -30,7 +31,7 @@ bool isEmpty(const ZestawSwiata &world)
 bool isLoaded(const ZestawSwiata &world)
 {
     for (int code = 0; code < kCodes; ++code) {
-        const bool hasPicture = levelrecord::isTileCode(code);
+        const bool hasPicture = tilecode::isTileCode(code);
         if (world.tiles.byCode[code].isNull() == hasPicture)
             return false;
         if (hasPicture && world.tiles.byCode[code].size() != QSize(kTileSize, kTileSize))
@@ -39,10 +40,10 @@ bool isLoaded(const ZestawSwiata &world)
     return world.tiles.loaded && world.kolory == kColours;
 }
 
-// Qt's decoders are not built with coverage counters, so libFuzzer could not
-// tell one kind of picture from another and would keep shrinking every sheet
-// to the smallest one that loads. A counter of its own for each kind (file
-// format, pixel format, size class) keeps an input of a new kind.
+// Qt's BMP decoder is not built with coverage counters, so libFuzzer could
+// not tell one kind of picture from another and would keep shrinking every
+// sheet to the smallest one that loads. A counter of its own for each kind
+// (pixel format, compression, size class) keeps an input of a new kind.
 __attribute__((section("__libfuzzer_extra_counters"))) uint8_t pictureKinds[4096];
 
 int sizeClass(int length) { return 32 - qCountLeadingZeroBits(quint32(length)); }
@@ -52,9 +53,12 @@ void countKind(const QByteArray &bytes)
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, "bmp");
+    reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
-    const size_t kind = qHashMulti(0, reader.format(), int(reader.imageFormat()), sizeClass(size.width()),
+    constexpr int kCompressionAt = 30;
+    const int compression = bytes.size() > kCompressionAt ? quint8(bytes[kCompressionAt]) : -1;
+    const size_t kind = qHashMulti(0, int(reader.imageFormat()), compression, sizeClass(size.width()),
                                    sizeClass(size.height()));
     ++pictureKinds[kind % sizeof pictureKinds];
 }
@@ -63,7 +67,7 @@ const ScratchAppFolder &appWithOneSet()
 {
     static const ScratchAppFolder app;
     app.write(kSet, QByteArray());
-    app.write(QStringLiteral("OBIEKTY/KIV_EXPORT/FNT01.KIV.ND.KOLORY"),
+    app.write(paths::colourFile(0),
               QByteArray(reinterpret_cast<const char *>(kColours.data()), kColours.size()));
     return app;
 }

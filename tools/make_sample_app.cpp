@@ -3,10 +3,11 @@
 // tile sets with their colour files. Everything is made here; level files and
 // the title text already in the folder are never touched.
 
-#include "editor/colours/kolory.h"
-#include "editor/colours/paleta.h"
+#include "rules/kolory.h"
+#include "rules/paleta.h"
 #include "emulatorscript.h"
 #include "level/fileio.h"
+#include "level/paths.h"
 #include "pictograms.h"
 #include "samplelevel.h"
 #include "xextemplate.h"
@@ -48,15 +49,16 @@ const QByteArray kActTrailer("\x01\x00\xFF\xFF", 4);
 bool makeFolder(const QString &app)
 {
     bool ok = true;
-    for (const char *folder : {"PLIKI/PALETY", "ETAPY", "OBIEKTY/KIV_EXPORT"})
+    for (const QString &folder : paths::dataFolders())
         ok = QDir(app).mkpath(folder) && ok;
 
     ok = ok && write(colours::paletteFilePath(app), colours::paletteBytes(colours::PaletaDomyslna) + kActTrailer);
-    ok = ok && write(app + "/PLIKI/QE2.DTA", makeXexTemplate());
-    const QString firstLevel = app + "/ETAPY/QETAP.1";
+    const auto file = [&app](const QString &relative) { return app + QLatin1Char('/') + relative; };
+    ok = ok && write(file(paths::kGameTemplate), makeXexTemplate());
+    const QString firstLevel = file(paths::slotFile(1));
     if (!QFile::exists(firstLevel))
         ok = ok && write(firstLevel, sampleLevelRecord());
-    const QString script = app + "/PLIKI/QE3.BAT";
+    const QString script = file(paths::kEmulatorScript);
     ok = ok && write(script, emulatorScript());
     if (ok)
         QFile::setPermissions(script, QFile::permissions(script) | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);

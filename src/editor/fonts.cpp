@@ -1,14 +1,16 @@
 #include "editor/fonts.h"
 
 #include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
 
 namespace fonts {
 namespace {
-// Bundled in the executable, so no desktop can swap them for other ones.
+// Bundled in the executable, so no desktop can swap them for other ones. The
+// resources are stored uncompressed, so their bytes are used where they lie.
 QString bundledFamily(const QString &resource, const QString &fallback)
 {
-    const int id = QFontDatabase::addApplicationFont(resource);
+    const int id = QFontDatabase::addApplicationFontFromData(QResource(resource).uncompressedData());
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     return families.isEmpty() ? fallback : families.constFirst();
 }
@@ -16,7 +18,7 @@ QString bundledFamily(const QString &resource, const QString &fallback)
 
 QFont fixed()
 {
-    static const QString family = bundledFamily(QStringLiteral(":/fonts/fixed.pcf.gz"), QStringLiteral("Monospace"));
+    static const QString family = bundledFamily(QStringLiteral(":/fonts/fixed.pcf"), QStringLiteral("Monospace"));
     QFont font(family);
     font.setPixelSize(13);
     font.setStyleHint(QFont::TypeWriter);

@@ -1,10 +1,9 @@
 #include "editor/frmqe.h"
 
-#include "editor/colours/dlgpaleta.h"
+#include "editor/dlgpaleta.h"
 #include "editor/frmzestawy.h"
-#include "editor/textrules.h"
+#include "rules/textrules.h"
 #include "editor/widgets/checkbox.h"
-#include "editor/widgets/clicklabel.h"
 #include "editor/widgets/textbox.h"
 #include "level/fileio.h"
 #include "level/paths.h"
@@ -92,8 +91,7 @@ void frmQE::numberTilePictures()
     frmZestawy_ = new frmZestawy();
     for (int w = 0; w < frmZestawy::kWorlds; ++w)
         for (int c = 0; c < frmZestawy::kPicturesPerWorld; ++c)
-            if (ClickLabel *picture = frmZestawy_->tile(w, c))
-                picture->setTag(QString::number(c));
+            frmZestawy_->setCode(w, c, QString::number(c));
 }
 
 void frmQE::selectInitialWorldAndLevel()
@@ -108,10 +106,9 @@ void frmQE::readTitleText()
     const auto head = fileio::readHead(appPath(paths::kTitleText), titletext::kSize);
     if (!head)
         return;
-    const QString blankLine(titletext::kLineLength, QLatin1Char(' '));
     if (head->size != titletext::kSize)
         for (TextBox *line : txtAutorGry)
-            line->setText(blankLine);
+            line->setText(textrules::blanks(titletext::kLineLength));
     setTitleLines(titletext::fromBytes(head->bytes));
 }
 

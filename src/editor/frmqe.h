@@ -6,8 +6,8 @@
 #include <array>
 #include <optional>
 
-#include "editor/colours/kolory.h"
-#include "editor/colours/paleta.h"
+#include "rules/kolory.h"
+#include "rules/paleta.h"
 #include "editor/dialogs.h"
 #include "level/levelrecord.h"
 #include "level/titletext.h"
@@ -126,6 +126,10 @@ public:
     void hscMonet_Change();
     void lblInfo_Click(int index);
     int intOstatniPG = 0; // the board cell last reported by a press or a move
+    // The values the statistics panel and the buffer hold on their labels.
+    int masksToCollect() const;
+    int masksOnBoard() const;
+    int bufferCode() const;
 
 
 
@@ -170,6 +174,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildLayout();
@@ -201,7 +206,10 @@ private:
 
     void connectLevelHandlers();
     int wallCode() const;
-    bool switchLevel(int level);
+    enum class SlotRead { Loaded, Missing, Unusable };
+    // Shows the level of a slot file; a file too short or refused is Unusable.
+    SlotRead loadSlot(int level);
+    void warnUnusableSlot(int level);
     // Shows `record` as the level being edited; false when the loader
     // refuses it, and then nothing has changed.
     bool showRecord(const QByteArray &record);
@@ -226,8 +234,9 @@ private:
     bool writeOrWarn(const QString &path, const QByteArray &bytes);
     void warnCannotCreate(const QString &what);
     void warnWrongFormat();
-    // The save dialog, then the question before overwriting; empty when the designer stops.
-    QString chooseFileToWrite(const QString &filter, const QString &suggestedName);
+    // The save dialog, the question before overwriting, then the write;
+    // true once the chosen file is written.
+    bool saveToChosenFile(const QString &filter, const QString &suggestedName, const QByteArray &bytes);
     QString chooseFileToOpen(const QString &filter);
 
 
@@ -254,6 +263,7 @@ private:
 
     Dialogs &dialogs_;
     Launcher &launcher_;
+    bool warnLevelOneOnShow_ = false;
     frmZestawy *frmZestawy_ = nullptr;
     dlgPaleta *dlgPaleta_ = nullptr;
 };

@@ -2,11 +2,12 @@
 // panel that recounts the board after every change.
 #include "editor/frmqe.h"
 
-#include "editor/stats.h"
-#include "editor/tilecatalogue.h"
+#include "rules/stats.h"
+#include "rules/tilecatalogue.h"
 #include "editor/widgets/boardwidget.h"
 #include "editor/widgets/clicklabel.h"
 #include "level/levelrecord.h"
+#include "level/tilecodes.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -20,7 +21,7 @@ void frmQE::connectBoardHandlers()
 {
     connect(imgPG, &BoardWidget::cellPressed, this, &frmQE::imgPG_MouseDown);
     connect(imgPG, &BoardWidget::cellEntered, this, &frmQE::imgPG_MouseMove);
-    for (int i = 0; i < tiles::kTileCount; ++i)
+    for (int i = 0; i < tilecode::kTiles; ++i)
         connect(imgZnak[i], &ClickLabel::clicked, this, [this, i] { imgZnak_Click(i); });
     for (int k = 0; k < stats::kLabelCount; ++k)
         connect(lblInfo[k], &ClickLabel::clicked, this, [this, k] { lblInfo_Click(k); });
@@ -31,7 +32,7 @@ void frmQE::connectBoardHandlers()
 
 void frmQE::imgPG_MouseDown(int index, int button)
 {
-    if (index < 0 || index >= BoardWidget::kCells)
+    if (index < 0 || index >= levelrecord::kCells)
         return;
     intOstatniPG = index;
     if (button == 1) {
@@ -40,14 +41,14 @@ void frmQE::imgPG_MouseDown(int index, int button)
         if (optPPM[0]->isChecked())
             writeBuffer(imgPG->picture(index), imgPG->code(index));
         else
-            imgPG->setCell(index, imgZnak[tiles::kEarth]->tag().toInt(), imgZnak[tiles::kEarth]->picture());
+            imgPG->setCell(index, imgZnak[tilecode::kEarth]->tag().toInt(), imgZnak[tilecode::kEarth]->picture());
     }
     AktualizujInfo();
 }
 
 void frmQE::imgPG_MouseMove(int index, int button)
 {
-    if (index < 0 || index >= BoardWidget::kCells || index == intOstatniPG)
+    if (index < 0 || index >= levelrecord::kCells || index == intOstatniPG)
         return;
     intOstatniPG = index;
     if (button == 1) {
@@ -66,7 +67,7 @@ void frmQE::paintCell(int index)
 
 void frmQE::imgZnak_Click(int index)
 {
-    if (index < 0 || index >= tiles::kTileCount)
+    if (index < 0 || index >= tilecode::kTiles)
         return;
     writeBuffer(imgZnak[index]->picture(), imgZnak[index]->tag().toInt());
 }
@@ -75,7 +76,7 @@ void frmQE::writeBuffer(const QImage &picture, int code)
 {
     // Only codes with a picture reach the buffer, and so the board; a cell
     // holding any other code is not picked.
-    if (!levelrecord::isTileCode(code))
+    if (!tilecode::isTileCode(code))
         return;
     imgBufor->setPicture(picture);
     imgBufor->setTag(QString::number(code));
@@ -85,13 +86,28 @@ void frmQE::writeBuffer(const QImage &picture, int code)
 
 // ---- Statistics panel
 
+int frmQE::masksToCollect() const
+{
+    return lblInfo[stats::kCollectLabel]->text().toInt();
+}
+
+int frmQE::masksOnBoard() const
+{
+    return lblInfo[stats::kMasksLabel]->text().toInt();
+}
+
+int frmQE::bufferCode() const
+{
+    return lblKodBufor[0]->text().toInt();
+}
+
 void frmQE::AktualizujInfo()
 {
     QList<int> codes;
-    codes.reserve(BoardWidget::kCells);
-    for (int i = 0; i < BoardWidget::kCells; ++i)
+    codes.reserve(levelrecord::kCells);
+    for (int i = 0; i < levelrecord::kCells; ++i)
         codes.append(imgPG->code(i));
-    const stats::Recount r = stats::recount(codes, lblInfo[stats::kCollectLabel]->text().toInt(), lblKodBufor[0]->text().toInt());
+    const stats::Recount r = stats::recount(codes, masksToCollect(), bufferCode());
 
     for (int k = 0; k < stats::kLabelCount; ++k)
         if (k != stats::kCollectLabel)
@@ -101,7 +117,7 @@ void frmQE::AktualizujInfo()
     for (const stats::OneOf &rule : r.oneOf)
         imgZnak[rule.tile]->setEnabled(rule.enabled);
     if (r.newBufferCode)
-        writeBuffer(imgZnak[tiles::kEarth]->picture(), imgZnak[tiles::kEarth]->tag().toInt());
+        writeBuffer(imgZnak[tilecode::kEarth]->picture(), imgZnak[tilecode::kEarth]->tag().toInt());
 }
 
 void frmQE::setInfoWarning(int k, bool warning)
@@ -116,7 +132,7 @@ void frmQE::setInfoWarning(int k, bool warning)
 
 void frmQE::hscMonet_Change()
 {
-    const stats::Label collect = stats::masksToCollectChanged(lblInfo[stats::kMasksLabel]->text().toInt(), hscMonet->value());
+    const stats::Label collect = stats::masksToCollectChanged(masksOnBoard(), hscMonet->value());
     lblInfo[stats::kCollectLabel]->setText(collect.text);
     setInfoWarning(stats::kMasksLabel, collect.warning);
     setInfoWarning(stats::kCollectLabel, collect.warning);
@@ -124,7 +140,7 @@ void frmQE::hscMonet_Change()
 
 void frmQE::lblInfo_Click(int index)
 {
-    const std::optional<int> masks = stats::masksFromBoard(index, lblInfo[stats::kMasksLabel]->text().toInt());
+    const std::optional<int> masks = stats::masksFromBoard(index, masksOnBoard());
     if (!masks)
         return;
     lblInfo[stats::kCollectLabel]->setText(QString::number(*masks));

@@ -2,11 +2,11 @@
 // the colour swatches with their lock, and the palette dialog.
 #include "editor/frmqe.h"
 
-#include "editor/colours/dlgpaleta.h"
+#include "editor/dlgpaleta.h"
 #include "editor/frmzestawy.h"
-#include "editor/stats.h"
-#include "editor/tilecatalogue.h"
-#include "editor/tilesets.h"
+#include "rules/stats.h"
+#include "rules/tilecatalogue.h"
+#include "rules/tilesets.h"
 #include "editor/widgets/boardwidget.h"
 #include "editor/widgets/checkbox.h"
 #include "editor/widgets/clicklabel.h"
@@ -72,8 +72,7 @@ void frmQE::showTileSet(const tilesets::ZestawSwiata &set, int nrSwiata)
     if (!set.tiles.loaded)
         return; // the world keeps its pictures and its colours
     for (int c = 0; c < tilesets::kCodes; ++c)
-        if (ClickLabel *picture = frmZestawy_->tile(nrSwiata, c))
-            picture->setPicture(set.tiles.byCode[c]);
+        frmZestawy_->setPicture(nrSwiata, c, set.tiles.byCode[c]);
     if (!set.kolory)
         return;
     colours::applyColourFile(Kolory, nrSwiata, *set.kolory);
@@ -113,13 +112,12 @@ int frmQE::selectedWorld() const
 
 QImage frmQE::tilePicture(int world, int code) const
 {
-    const ClickLabel *picture = frmZestawy_->tile(world, code);
-    return picture ? picture->picture() : QImage();
+    return frmZestawy_->picture(world, code);
 }
 
 void frmQE::UstawSwiat(int nrSwiata)
 {
-    showPaletteTiles(nrSwiata, optNN[1]->isChecked() ? tiles::kInverseOffset : 0);
+    showPaletteTiles(nrSwiata, optNN[1]->isChecked() ? tilecode::kInverseOffset : 0);
     imgBufor->setPicture(tilePicture(nrSwiata, lblKodBufor[0]->text().toInt()));
     // Every cell is set; the board repaints once at the end.
     imgPG->setUpdatesEnabled(false);
@@ -138,16 +136,15 @@ void frmQE::optObiektyNR_Click(int Index)
 
 void frmQE::optNN_Click(int Index)
 {
-    showPaletteTiles(selectedWorld(), tiles::kInverseOffset * Index);
+    showPaletteTiles(selectedWorld(), tilecode::kInverseOffset * Index);
 }
 
 // The palette offers the world's tiles in one variant: picture and code text of each.
 void frmQE::showPaletteTiles(int world, int offset)
 {
-    for (int i = 0; i < tiles::kTileCount; ++i) {
-        const ClickLabel *tile = frmZestawy_->tile(world, i + offset);
-        imgZnak[i]->setPicture(tile->picture());
-        imgZnak[i]->setTag(tile->tag());
+    for (int i = 0; i < tilecode::kTiles; ++i) {
+        imgZnak[i]->setPicture(frmZestawy_->picture(world, i + offset));
+        imgZnak[i]->setTag(frmZestawy_->code(world, i + offset));
     }
 }
 

@@ -40,11 +40,8 @@ void frmQE::cmdCreate_Click()
         warnCannotCreate(QStringLiteral("Nie można utworzyć gry."));
         return;
     }
-    const QString path = chooseFileToWrite(kGameFilter, QStringLiteral("Tesma - wyprawy.xex"));
-    if (path.isEmpty())
-        return;
-    strKatalogIO = path;
-    if (!writeOrWarn(path, game) || !writeOrWarn(appPath(paths::kTestFile), game))
+    if (!saveToChosenFile(kGameFilter, QStringLiteral("Tesma - wyprawy.xex"), game)
+        || !writeOrWarn(appPath(paths::kTestFile), game))
         return;
     offerEmulator(QStringLiteral("Został utworzony plik XEX z grą Tesma."), QStringLiteral("Uruchomić grę na emulatorze Atari?"));
 }

@@ -2,13 +2,13 @@
 // given in the window's client coordinates, whatever frame holds the control.
 #include "editor/frmqe.h"
 
-#include "editor/colours/kolory.h"
+#include "rules/kolory.h"
 #include "editor/cursors.h"
 #include "editor/fonts.h"
 #include "editor/placeholders.h"
-#include "editor/textrules.h"
-#include "editor/stats.h"
-#include "editor/tilecatalogue.h"
+#include "rules/textrules.h"
+#include "rules/stats.h"
+#include "rules/tilecatalogue.h"
 #include "editor/widgets/boardwidget.h"
 #include "editor/widgets/checkbox.h"
 #include "editor/widgets/clicklabel.h"
@@ -57,6 +57,14 @@ ClickLabel *fieldLabel(const QString &caption, QWidget *parent)
     label->setThinBorder(true);
     setColours(label, parent->palette().color(QPalette::Base), parent->palette().color(QPalette::Text));
     return label;
+}
+
+// Text boxes get their fixed font before any text, so no text is laid out in another font first.
+TextBox *textBox(QWidget *parent)
+{
+    auto *box = new TextBox(parent);
+    box->setFont(fonts::fixed());
+    return box;
 }
 
 ClickLabel *imageBox(QWidget *parent, const QImage &picture, bool border, bool scaled)
@@ -207,16 +215,16 @@ void frmQE::buildWorldsAndColours()
 void frmQE::buildTexts()
 {
     fraNazwa = place(new Frame(QStringLiteral("TEKST POWITANIA ETAPU (32 litery oraz znaki: . , ! ?)"), fraPole), this, 16, 400, 297, 41);
-    txtNazwa = place(new TextBox(fraNazwa), this, 24, 416, 281, 19);
-    txtNazwa->setMaxLength(textrules::kGreetingWidth);
+    txtNazwa = place(textBox(fraNazwa), this, 24, 416, 281, 19);
+    txtNazwa->setMaxLength(levelrecord::kGreetingLength);
     txtNazwa->setText(textrules::FormatujPowitanie(QStringLiteral("POWODZENIA!")));
 
     fraAutor = place(new Frame(QStringLiteral("OPIS POMOCNICZY ETAPU (64 znaki) - np. autor etapu / data utworzenia (dane te nie są widoczne w grze)"), this),
                      this, 328, 400, 553, 41);
-    txtAutor = place(new TextBox(fraAutor), this, 336, 416, 537, 19);
-    txtAutor->setMaxLength(textrules::kDescriptionWidth);
-    txtAutor->setText(QString(textrules::kDescriptionWidth, QLatin1Char(' ')));
-    txtData = place(new TextBox(fraAutor), this, 872, 416, 16, 19);
+    txtAutor = place(textBox(fraAutor), this, 336, 416, 537, 19);
+    txtAutor->setMaxLength(levelrecord::kDescriptionLength);
+    txtAutor->setText(textrules::blanks(levelrecord::kDescriptionLength));
+    txtData = place(textBox(fraAutor), this, 872, 416, 16, 19);
     txtData->hide();
     txtData->setEnabled(false);
     cmdBlokuj = place(new QPushButton(QStringLiteral("<!>"), fraAutor), this, 336, 440, 25, 17);
@@ -225,12 +233,10 @@ void frmQE::buildTexts()
     fraAutorEtapow = place(new Frame(QStringLiteral("\r\n\r\nTEKST NA EKRANIE TYTUŁOWYM (3x20 znaków) - autor oraz dowolny opis"), this),
                            this, 8, 560, 521, 49);
     for (int k = 0; k < 3; ++k) {
-        txtAutorGry[k] = place(new TextBox(fraAutorEtapow), this, 16 + 168 * k, 576, 169, 19);
-        txtAutorGry[k]->setMaxLength(textrules::kTitleLineWidth);
-        txtAutorGry[k]->setText(k == 0 ? QStringLiteral("TESMA ROREVEDERIR!  ") : QString(textrules::kTitleLineWidth, QLatin1Char(' ')));
+        txtAutorGry[k] = place(textBox(fraAutorEtapow), this, 16 + 168 * k, 576, 169, 19);
+        txtAutorGry[k]->setMaxLength(titletext::kLineLength);
+        txtAutorGry[k]->setText(k == 0 ? QStringLiteral("TESMA ROREVEDERIR!  ") : textrules::blanks(titletext::kLineLength));
     }
-    for (TextBox *box : {txtNazwa, txtAutor, txtData, txtAutorGry[0], txtAutorGry[1], txtAutorGry[2]})
-        box->setFont(fonts::fixed());
     setTabOrder(txtNazwa, txtAutor);
     setTabOrder(txtAutor, txtAutorGry[0]);
     setTabOrder(txtAutorGry[0], txtAutorGry[1]);
@@ -244,7 +250,7 @@ void frmQE::buildPaletteAndBuffer()
     const QImage black = placeholders::black();
     const QCursor cursor = cursors::palette();
     int hiddenColumn = 0;
-    for (int t = 0; t < tiles::kTileCount; ++t) {
+    for (int t = 0; t < tilecode::kTiles; ++t) {
         const tiles::Tile &tile = tiles::catalogue()[t];
         auto *position = imageBox(fraZnaki, black, true, false);
         position->setTag(QString::number(t));

@@ -2,19 +2,25 @@
 // record into the window, clearing it, and switching between the 32 slots.
 #include "editor/frmqe.h"
 
-#include "editor/textrules.h"
+#include "rules/stats.h"
+#include "rules/textrules.h"
 #include "editor/widgets/boardwidget.h"
 #include "editor/widgets/checkbox.h"
 #include "editor/widgets/clicklabel.h"
 #include "editor/widgets/textbox.h"
 #include "level/boardrules.h"
 #include "level/fileio.h"
+#include "level/lastlevel.h"
 #include "level/levelrecord.h"
 #include "level/paths.h"
 
 #include <QButtonGroup>
 #include <QPushButton>
+#include <QDir>
+#include <QFileInfo>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTimer>
 #include <utility>
 
 void frmQE::connectLevelHandlers()
@@ -38,13 +44,13 @@ QString frmQE::slotPath(int level) const
 
 int frmQE::wallCode() const
 {
-    return optNN[1]->isChecked() ? boardrules::kStandardWall + boardrules::kInverse : boardrules::kStandardWall;
+    return optNN[1]->isChecked() ? tilecode::inverse(tilecode::kWall) : tilecode::kWall;
 }
 
 void frmQE::ZbudujRekordEtapu()
 {
     levelrecord::Level level;
-    for (int i = 0; i < BoardWidget::kCells; ++i)
+    for (int i = 0; i < levelrecord::kCells; ++i)
         level.board[i] = imgPG->code(i);
     boardrules::correctBorder(level.board, wallCode());
     for (int cell : boardrules::borderCells())
@@ -52,20 +58,18 @@ void frmQE::ZbudujRekordEtapu()
     UstawSwiat(selectedWorld());
     AktualizujInfo();
 
-    if (txtNazwa->text().size() != textrules::kGreetingWidth)
+    if (txtNazwa->text().size() != levelrecord::kGreetingLength)
         txtNazwa->setText(textrules::FormatujPowitanie(txtNazwa->text()));
-    if (txtAutor->text().size() != textrules::kDescriptionWidth)
+    if (txtAutor->text().size() != levelrecord::kDescriptionLength)
         txtAutor->setText(textrules::description(txtAutor->text()));
 
     for (int k = 0; k < levelrecord::kColourCount; ++k)
         level.colours[k] = lblKolor[k]->tag().toInt();
-    for (int i = 0; i < BoardWidget::kCells; ++i) {
-        // The game knows only the standard heroine; her picture follows at the next redraw.
-        if (imgPG->code(i) == boardrules::kInverseHeroine)
-            imgPG->setCode(i, boardrules::kHeroine);
-        level.board[i] = imgPG->code(i);
-    }
-    level.masks = lblInfo[3]->text().toInt();
+    // The heroine's code changes at once, her picture at the next redraw.
+    boardrules::standardHeroines(level.board);
+    for (int i = 0; i < levelrecord::kCells; ++i)
+        imgPG->setCode(i, level.board[i]);
+    level.masks = masksToCollect();
     level.flag = chkOstatni->value();
     level.world = selectedWorld();
     level.greeting = txtNazwa->text();
@@ -81,7 +85,7 @@ bool frmQE::WczytajRekordEtapu()
     if (!chkZachowajKolory->isChecked())
         for (int k = 0; k < levelrecord::kColourCount; ++k)
             UstawKolor(k, level->colours[k]);
-    for (int i = 0; i < BoardWidget::kCells; ++i)
+    for (int i = 0; i < levelrecord::kCells; ++i)
         imgPG->setCode(i, level->board[i]);
     hscMonet->setValue(level->masks);
     chkOstatni->setValue(level->flag);
@@ -102,11 +106,34 @@ bool frmQE::showRecord(const QByteArray &record)
     return false;
 }
 
+frmQE::SlotRead frmQE::loadSlot(int level)
+{
+    const QString path = slotPath(level);
+    if (const auto record = fileio::readExactHead(path, levelrecord::kSize); record && showRecord(*record))
+        return SlotRead::Loaded;
+    return QFileInfo::exists(path) ? SlotRead::Unusable : SlotRead::Missing;
+}
+
+void frmQE::warnUnusableSlot(int level)
+{
+    // The level shown is the chosen level's from now on: its next write replaces the file.
+    tell(QStringLiteral("Uwaga!"),
+         QStringLiteral("Niewłaściwy format pliku!\n%1\nZapisanie etapu zastąpi ten plik.").arg(QDir::toNativeSeparators(slotPath(level))),
+         MsgIcon::Exclamation);
+}
+
 void frmQE::loadLevelOne()
 {
     strEtap = QByteArray(levelrecord::kSize, '\0');
-    if (const auto record = fileio::readExactHead(slotPath(1), levelrecord::kSize))
-        showRecord(*record);
+    // Told once the window is up, so the designer sees the level the message speaks of.
+    warnLevelOneOnShow_ = loadSlot(1) == SlotRead::Unusable;
+}
+
+void frmQE::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (std::exchange(warnLevelOneOnShow_, false))
+        QTimer::singleShot(0, this, [this] { warnUnusableSlot(1); });
 }
 
 bool frmQE::writeCurrentSlot()
@@ -127,25 +154,26 @@ std::optional<levelrecord::Records> frmQE::readSlots() const
     return records;
 }
 
-bool frmQE::switchLevel(int level)
-{
-    ZbudujRekordEtapu();
-    if (!fileio::writeFileAtomic(slotPath(NumerEtapu()), strEtap))
-        return false;
-    chkOstatni->setTag(QString::number(level));
-    const auto record = fileio::readExactHead(slotPath(level), levelrecord::kSize);
-    return record && showRecord(*record);
-}
-
 void frmQE::optEtapNR_Click(int index)
 {
-    switchLevel(index + 1); // a failure keeps the level shown; the last-level rule runs all the same
-    if (index == 31) {
-        chkOstatni->setValue(1);
-        chkOstatni->setEnabled(false);
+    int shown = index;
+    bool unusable = false;
+    if (writeCurrentSlot()) {
+        chkOstatni->setTag(QString::number(index + 1));
+        // A slot that gives no level keeps the level shown, which now counts as the chosen one.
+        unusable = loadSlot(index + 1) == SlotRead::Unusable;
     } else {
-        chkOstatni->setEnabled(true);
+        // The level being left stays current: so does its option.
+        shown = NumerEtapu() - 1;
+        const QSignalBlocker quiet(grpEtapNR);
+        optEtapNR[shown]->setChecked(true);
     }
+    const lastlevel::Box box = lastlevel::afterSwitchTo(shown + 1);
+    if (box.ticked)
+        chkOstatni->setValue(1);
+    chkOstatni->setEnabled(box.enabled);
+    if (unusable)
+        warnUnusableSlot(index + 1);
 }
 
 void frmQE::cmdCzysc_Click()
@@ -165,12 +193,12 @@ void frmQE::cmdCzysc_Click()
 void frmQE::CzyscEtap()
 {
     const levelrecord::Board board = boardrules::clearedBoard(wallCode());
-    for (int i = 0; i < BoardWidget::kCells; ++i)
+    for (int i = 0; i < levelrecord::kCells; ++i)
         imgPG->setCode(i, board[i]);
     UstawSwiat(selectedWorld());
-    lblInfo[3]->setText(QStringLiteral("1"));
+    lblInfo[stats::kCollectLabel]->setText(QStringLiteral("1"));
     hscMonet->setValue(1);
     AktualizujInfo();
-    txtNazwa->setText(QString(textrules::kGreetingWidth, QLatin1Char(' ')));
-    txtAutor->setText(QString(textrules::kDescriptionWidth, QLatin1Char(' ')));
+    txtNazwa->setText(textrules::blanks(levelrecord::kGreetingLength));
+    txtAutor->setText(textrules::blanks(levelrecord::kDescriptionLength));
 }

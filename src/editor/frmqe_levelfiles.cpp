@@ -6,6 +6,7 @@
 #include "level/fileio.h"
 #include "level/paths.h"
 
+#include <QFileInfo>
 #include <QPushButton>
 
 namespace {
@@ -30,11 +31,7 @@ void frmQE::cmdSave_Click()
         warnCannotCreate(QStringLiteral("Nie można utworzyć pliku."));
         return;
     }
-    const QString path = chooseFileToWrite(kLevelSaveFilter, QStringLiteral("QETAP.%1").arg(NumerEtapu()));
-    if (path.isEmpty())
-        return;
-    strKatalogIO = path;
-    if (writeOrWarn(path, strEtap))
+    if (saveToChosenFile(kLevelSaveFilter, QFileInfo(paths::slotFile(NumerEtapu())).fileName(), strEtap))
         tell(QStringLiteral("Informacja"), QStringLiteral("Dane etapu zostały pomyślnie zapisane"), MsgIcon::Information);
 }
 
@@ -69,11 +66,7 @@ void frmQE::cmdSaveArch_Click()
         warnCannotCreate(QStringLiteral("Nie można utworzyć pliku."));
         return;
     }
-    const QString path = chooseFileToWrite(kArchiveSaveFilter, QStringLiteral("QEArchiwum.qea"));
-    if (path.isEmpty())
-        return;
-    strKatalogIO = path;
-    if (writeOrWarn(path, bytes))
+    if (saveToChosenFile(kArchiveSaveFilter, QStringLiteral("QEArchiwum.qea"), bytes))
         tell(QStringLiteral("Informacja"), QStringLiteral("Archiwum zostało pomyślnie zapisane"), MsgIcon::Information);
 }
 

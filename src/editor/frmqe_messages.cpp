@@ -36,14 +36,19 @@ void frmQE::warnWrongFormat()
     tell(QStringLiteral("Uwaga!"), QStringLiteral("Niewłaściwy format pliku!"), MsgIcon::Critical);
 }
 
-QString frmQE::chooseFileToWrite(const QString &filter, const QString &suggestedName)
+bool frmQE::saveToChosenFile(const QString &filter, const QString &suggestedName, const QByteArray &bytes)
 {
     const QString path = dialogs_.saveFile(this, {filter, strKatalogIO, suggestedName});
-    if (path.isEmpty() || !QFileInfo::exists(path))
-        return path;
-    const MsgAnswer answer = ask(QStringLiteral("Ostrzeżenie!"), QStringLiteral("Plik już istnieje!\nZastąpić?"),
-                                 MsgIcon::Exclamation, MsgButtons::OkCancel, MsgAnswer::Ok);
-    return answer == MsgAnswer::Ok ? path : QString();
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo::exists(path)
+        && ask(QStringLiteral("Ostrzeżenie!"), QStringLiteral("Plik już istnieje!\nZastąpić?"), MsgIcon::Exclamation,
+               MsgButtons::OkCancel, MsgAnswer::Ok)
+               != MsgAnswer::Ok)
+        return false;
+    // The next dialog of any command starts at the file about to be written.
+    strKatalogIO = path;
+    return writeOrWarn(path, bytes);
 }
 
 QString frmQE::chooseFileToOpen(const QString &filter)

@@ -2,7 +2,7 @@
 // on entry and is formatted when the focus leaves it.
 #include "editor/frmqe.h"
 
-#include "editor/textrules.h"
+#include "rules/textrules.h"
 #include "editor/widgets/textbox.h"
 
 namespace {
@@ -10,7 +10,7 @@ void refillIfEmpty(TextBox *box, int width)
 {
     if (!box->text().isEmpty())
         return;
-    box->setText(QString(width, QLatin1Char(' ')));
+    box->setText(textrules::blanks(width));
     box->selectAll();
 }
 
@@ -22,9 +22,9 @@ void format(TextBox *box, QString (*rule)(const QString &))
 }
 } // namespace
 
-void frmQE::txtNazwa_Change() { refillIfEmpty(txtNazwa, textrules::kGreetingWidth); }
-void frmQE::txtAutor_Change() { refillIfEmpty(txtAutor, textrules::kDescriptionWidth); }
-void frmQE::txtAutorGry_Change(int k) { refillIfEmpty(txtAutorGry[k], textrules::kTitleLineWidth); }
+void frmQE::txtNazwa_Change() { refillIfEmpty(txtNazwa, levelrecord::kGreetingLength); }
+void frmQE::txtAutor_Change() { refillIfEmpty(txtAutor, levelrecord::kDescriptionLength); }
+void frmQE::txtAutorGry_Change(int k) { refillIfEmpty(txtAutorGry[k], titletext::kLineLength); }
 
 void frmQE::txtNazwa_GotFocus() { txtNazwa->selectAll(); }
 void frmQE::txtAutor_GotFocus() { txtAutor->selectAll(); }
@@ -34,7 +34,7 @@ void frmQE::txtData_GotFocus() { txtData->selectAll(); }
 void frmQE::txtNazwa_Validate() { format(txtNazwa, textrules::FormatujPowitanie); }
 void frmQE::txtAutor_Validate() { format(txtAutor, textrules::description); }
 void frmQE::txtAutorGry_Validate(int k) { format(txtAutorGry[k], textrules::titleLine); }
-void frmQE::txtData_Validate() { format(txtData, [](const QString &text) { return textrules::padRight(text, 32); }); }
+void frmQE::txtData_Validate() { format(txtData, textrules::dataBox); }
 
 void frmQE::txtNazwa_LostFocus() { format(txtNazwa, textrules::FormatujPowitanie); }
 void frmQE::txtAutor_LostFocus() { format(txtAutor, textrules::description); }

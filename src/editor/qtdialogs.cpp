@@ -27,30 +27,23 @@ QMessageBox::Icon toIcon(MsgIcon icon)
     return QMessageBox::NoIcon;
 }
 
-QFileDialog *makeDialog(QWidget *parent, const FileDialogSpec &spec, QFileDialog::AcceptMode mode)
+// Sets what each file command sets before it shows the dialog: the rest of
+// the dialog's state stays from its last use.
+void prepare(QFileDialog &dialog, const FileDialogSpec &spec, QFileDialog::AcceptMode mode)
 {
-    auto *dialog = new QFileDialog(parent);
-    dialog->setAcceptMode(mode);
-    dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     // The editor asks its own question before overwriting.
-    dialog->setOption(QFileDialog::DontConfirmOverwrite);
-    dialog->setNameFilters(QtDialogs::qtFilter(spec.filter).split(QStringLiteral(";;")));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilters(QtDialogs::qtFilter(spec.filter).split(QStringLiteral(";;")));
     const QFileInfo start(spec.startLocation);
-    dialog->setDirectory(start.isDir() ? start.absoluteFilePath() : start.absolutePath());
+    dialog.setDirectory(start.isDir() ? start.absoluteFilePath() : start.absolutePath());
     if (!spec.fileName.isEmpty())
-        dialog->selectFile(spec.fileName);
+        dialog.selectFile(spec.fileName);
     else if (start.isFile())
-        dialog->selectFile(start.fileName());
-    return dialog;
-}
-
-QString run(QFileDialog *dialog)
-{
-    QString chosen;
-    if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
-        chosen = dialog->selectedFiles().constFirst();
-    delete dialog;
-    return chosen;
+        dialog.selectFile(start.fileName());
+    else
+        dialog.selectFile(QString());
 }
 } // namespace
 
@@ -73,12 +66,24 @@ MsgAnswer QtDialogs::message(QWidget *parent, const MessageBoxSpec &spec)
 
 QString QtDialogs::openFile(QWidget *parent, const FileDialogSpec &spec)
 {
-    return run(makeDialog(parent, spec, QFileDialog::AcceptOpen));
+    return runFileDialog(parent, spec, QFileDialog::AcceptOpen);
 }
 
 QString QtDialogs::saveFile(QWidget *parent, const FileDialogSpec &spec)
 {
-    return run(makeDialog(parent, spec, QFileDialog::AcceptSave));
+    return runFileDialog(parent, spec, QFileDialog::AcceptSave);
+}
+
+QString QtDialogs::runFileDialog(QWidget *parent, const FileDialogSpec &spec, QFileDialog::AcceptMode mode)
+{
+    // One dialog serves every file command, as long as its window lives;
+    // the window owns it.
+    if (!cmdIO_ || cmdIO_->parentWidget() != parent)
+        cmdIO_ = new QFileDialog(parent);
+    prepare(*cmdIO_, spec, mode);
+    if (cmdIO_->exec() != QDialog::Accepted || cmdIO_->selectedFiles().isEmpty())
+        return QString();
+    return cmdIO_->selectedFiles().constFirst();
 }
 
 QString QtDialogs::qtFilter(const QString &filter)

@@ -2,6 +2,9 @@
 
 #include "editor/dialogs.h"
 
+#include <QFileDialog>
+#include <QPointer>
+
 // The real message boxes and file dialogs.
 class QtDialogs : public Dialogs {
 public:
@@ -11,4 +14,8 @@ public:
 
     // "Name|pattern|..." as a Qt filter list; "*.*" means every file.
     static QString qtFilter(const QString &filter);
+
+private:
+    QString runFileDialog(QWidget *parent, const FileDialogSpec &spec, QFileDialog::AcceptMode mode);
+    QPointer<QFileDialog> cmdIO_;
 };

@@ -1,6 +1,7 @@
 #include "level/levelrecord.h"
 
 #include "level/textcodec.h"
+#include "level/tilecodes.h"
 
 namespace levelrecord {
 
@@ -29,11 +30,11 @@ std::optional<Level> parse(const QByteArray &record)
     level.masks = byte(kMasksAt);
     level.flag = byte(kFlagAt);
     level.world = byte(kWorldAt);
-    if (level.masks < kMasksMin || level.masks > kMasksMax || level.flag > kFlagMax || level.world > kWorldMax)
+    if (level.masks < kMasksMin || level.masks > kMasksMax || level.flag > kFlagMax || level.world >= kWorlds)
         return std::nullopt;
     for (int i = 0; i < kCells; ++i) {
         level.board[i] = byte(kBoardAt + i);
-        if (!isTileCode(level.board[i]))
+        if (!tilecode::isTileCode(level.board[i]))
             return std::nullopt;
     }
     for (int k = 0; k < kColourCount; ++k)

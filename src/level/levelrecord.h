@@ -14,7 +14,8 @@ constexpr int kLevels = 32; // the game's levels, each in a record of its own
 constexpr int kColoursAt = 16;
 constexpr int kColourCount = 12;
 constexpr int kBoardAt = 32;
-constexpr int kCells = 800;
+constexpr int kColumns = 40, kRows = 20;
+constexpr int kCells = kColumns * kRows; // cell = row * 40 + column, row 0 at the top
 constexpr int kMasksAt = 832;
 constexpr int kFlagAt = 833;
 constexpr int kWorldAt = 834;
@@ -23,9 +24,9 @@ constexpr int kGreetingLength = 32;
 constexpr int kDescriptionAt = 867;
 constexpr int kDescriptionLength = 64;
 
-constexpr int kMasksMin = 1, kMasksMax = 99;
+constexpr int kMasksMin = 1, kMasksMax = 99; // masks to collect
 constexpr int kFlagMax = 2;  // unticked, ticked, third state
-constexpr int kWorldMax = 2;
+constexpr int kWorlds = 3;   // shown to the designer as "1" to "3"
 
 using Board = std::array<int, kCells>;
 
@@ -41,9 +42,6 @@ struct Level {
     QString greeting;    // 32 characters
     QString description; // 64 characters
 };
-
-// Only these codes have a tile picture.
-inline bool isTileCode(int code) { return (code >= 0 && code < 64) || (code >= 128 && code < 192); }
 
 // The record of a level whose texts already have their full widths.
 QByteArray build(const Level &level);

@@ -14,4 +14,9 @@ QStringList allFixedFiles()
     return files;
 }
 
+QStringList dataFolders()
+{
+    return {QStringLiteral("PLIKI"), QStringLiteral("PLIKI/PALETY"), QStringLiteral("ETAPY"), kTileSetFolder};
+}
+
 } // namespace paths

@@ -22,4 +22,7 @@ inline QString colourFile(int world)
 
 // All of the above, so the application folder can be checked against each of them.
 QStringList allFixedFiles();
+
+// The folders the application folder must hold; the editor creates none.
+QStringList dataFolders();
 } // namespace paths

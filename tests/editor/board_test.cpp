@@ -1,6 +1,7 @@
 #include "boardfixture.h"
 
 #include "level/levelrecord.h"
+#include "level/tilecodes.h"
 
 #include <QCoreApplication>
 #include <QPaintEvent>
@@ -299,7 +300,7 @@ TEST(Board, CodesWithoutAPictureDoNotReachTheBoardFromHere)
         f.takeFromPalette(t);
         EXPECT_EQ(f.buffer(), QString::number(t));
         f.clickCell(300);
-        EXPECT_TRUE(levelrecord::isTileCode(f.w.imgPG->code(300))) << t;
+        EXPECT_TRUE(tilecode::isTileCode(f.w.imgPG->code(300))) << t;
     }
 }
 

@@ -1,6 +1,7 @@
-#include "editor/colours/dlgpaleta.h"
+#include "editor/dlgpaleta.h"
+#include "level/paths.h"
 #include "editor/frmzestawy.h"
-#include "editor/stats.h"
+#include "rules/stats.h"
 #include "editor/widgets/boardwidget.h"
 #include "editor/widgets/checkbox.h"
 #include "editor/widgets/clicklabel.h"
@@ -26,8 +27,7 @@ const QList<int> kStartSwatches = {34, 192, 64, 128, 180, 44, 238, 116, 0, 0, 0,
 
 void writeColourFile(const TempAppDir &app, int world, const QByteArray &bytes)
 {
-    const char *const names[3] = {"FNT01.KIV.ND.KOLORY", "FNT11.KIV.ND.KOLORY", "FNT21.KIV.ND.KOLORY"};
-    app.write(kExport + names[world], bytes);
+    app.write(paths::colourFile(world), bytes);
 }
 
 // The sheet a picture was cut from, -1 for an empty picture.
@@ -197,7 +197,7 @@ TEST(ColourStartUp, SwatchesFollowThePaletteFile)
         EditorFixture f;
         f.app.makeDataFolders();
         if (c.size >= 0)
-            f.app.write("PLIKI/PALETY/Qorvel.act", (table + "ACT!").left(c.size));
+            f.app.write(paths::kPalette, (table + "ACT!").left(c.size));
         frmQE &w = f.open();
         QStringList expected;
         for (int k = 0; k < 12; ++k) {
@@ -286,8 +286,9 @@ TEST(TileSetWindow, WorldsTakeTheSetsFound)
             for (int code : {0, 63, 128, 191}) {
                 const QImage picture = w.zestawy()->tile(world, code)->picture();
                 EXPECT_EQ(seedOf(picture), c.seeds[world]) << "world " << world << " code " << code;
-                if (c.seeds[world] >= 0)
+                if (c.seeds[world] >= 0) {
                     EXPECT_EQ(picture.pixel(31, 31), tileColour(c.seeds[world], code));
+                }
             }
         }
         // Each world reaches the display, "1" last since it starts selected.
@@ -390,6 +391,24 @@ TEST(TileSetWindow, ReloadRedrawsUnlessAColourFileIsShort)
         EXPECT_EQ(seedOf(w.imgZnak[0]->picture()), shortFile ? 1 : 3);
         EXPECT_EQ(seedOf(w.imgPG->picture(0)), shortFile ? 1 : 3);
     }
+}
+
+TEST(TileSetWindow, PictureControlsShowWhatTheWindowHolds)
+{
+    // A control asked for before a reload, and one asked for after it.
+    EditorFixture f;
+    writeThreeSets(f.app);
+    frmQE &w = f.open();
+    const ClickLabel *before = w.zestawy()->tile(1, 130);
+    EXPECT_EQ(seedOf(before->picture()), 1);
+    EXPECT_EQ(before->tag(), "130");
+    writeSet(f.app, "B.ND", 3);
+    w.cmdReload_Click();
+    for (const ClickLabel *tile : {before, static_cast<const ClickLabel *>(w.zestawy()->tile(1, 131))}) {
+        EXPECT_EQ(seedOf(tile->picture()), 3);
+        EXPECT_EQ(tile->picture(), w.zestawy()->picture(1, tile->tag().toInt()));
+    }
+    EXPECT_EQ(w.zestawy()->tile(1, 131)->tag(), "131");
 }
 
 // ---- World display
@@ -599,7 +618,7 @@ TEST(ColourRegisters, OddValueOpensTheDialogAsItIs)
     EditorFixture f;
     f.app.makeDataFolders();
     writeColourFile(f.app, 0, QByteArray("\xB5\x2D\xEF\x75\x01", 5));
-    frmQE &w = f.open();
+    f.open();
     dlgPaleta *dlg = openDialog(f, 4);
     ASSERT_NE(dlg, nullptr);
     EXPECT_EQ(dlg->lblWybrany->text(), "181, $B5");

@@ -1,8 +1,10 @@
 #include "editor/widgets/boardwidget.h"
+#include "level/paths.h"
 #include "editor/widgets/checkbox.h"
 #include "editor/widgets/textbox.h"
 #include "game/gamelayout.h"
 #include "game/titleline.h"
+#include "support/dialogchecks.h"
 #include "support/editorfixture.h"
 #include "support/levels.h"
 
@@ -54,9 +56,9 @@ struct GameFixture : EditorFixture {
     GameFixture()
     {
         app.makeDataFolders();
-        app.write("PLIKI/QE2.DTA", templateBytes());
+        app.write(paths::kGameTemplate, templateBytes());
         for (int n = 1; n <= 32; ++n)
-            app.write(QStringLiteral("ETAPY/QETAP.%1").arg(n), slotRecord(n));
+            app.write(paths::slotFile(n), slotRecord(n));
         gameFile = app.parent() + "/gra.xex";
     }
 
@@ -64,7 +66,7 @@ struct GameFixture : EditorFixture {
     {
         QList<QByteArray> files;
         for (int n = 1; n <= 32; ++n)
-            files << app.read(QStringLiteral("ETAPY/QETAP.%1").arg(n));
+            files << app.read(paths::slotFile(n));
         return files;
     }
 
@@ -79,19 +81,12 @@ struct GameFixture : EditorFixture {
     }
 };
 
-void expectWriteWarning(const MessageBoxSpec &message, const QString &path)
-{
-    EXPECT_EQ(message.title, "Uwaga!");
-    EXPECT_EQ(message.text, QString::fromUtf8("Nie można zapisać pliku:\n") + path);
-    EXPECT_EQ(message.icon, MsgIcon::Critical);
-    EXPECT_EQ(message.buttons, MsgButtons::Ok);
-}
 } // namespace
 
 TEST(GameBuild, SplicesTheSlotsWithTheEditsOfTheLevelShownAndOffersTheEmulator)
 {
     GameFixture f;
-    f.app.write("PLIKI/TEST.XEX", "an older test file");
+    f.app.write(paths::kTestFile, "an older test file");
     frmQE &w = f.open();
     const QString startLocation = w.strKatalogIO;
     w.imgPG->setCode(7, 1); // earth in the border, corrected by the build
@@ -101,7 +96,7 @@ TEST(GameBuild, SplicesTheSlotsWithTheEditsOfTheLevelShownAndOffersTheEmulator)
     const QByteArray game = readFile(f.gameFile);
     ASSERT_EQ(game.size(), kGameSize);
     const QByteArray levelOne = game.mid(recordAt(1), 931);
-    EXPECT_EQ(levelOne, f.app.read("ETAPY/QETAP.1"));
+    EXPECT_EQ(levelOne, f.app.read(paths::slotFile(1)));
     EXPECT_EQ(quint8(levelOne[32 + 50]), 14);
     EXPECT_EQ(quint8(levelOne[32 + 7]), 5);
     EXPECT_EQ(w.imgPG->code(7), 5);
@@ -110,18 +105,14 @@ TEST(GameBuild, SplicesTheSlotsWithTheEditsOfTheLevelShownAndOffersTheEmulator)
     EXPECT_EQ(game.mid(titleLineAt(0), 22), LiniaTytulowa("TESMA ROREVEDERIR!"));
     EXPECT_EQ(game.mid(titleLineAt(1), 22), LiniaTytulowa(""));
     EXPECT_EQ(game.left(recordAt(1)), templateBytes().left(recordAt(1)));
-    EXPECT_EQ(f.app.read("PLIKI/TEST.XEX"), game);
+    EXPECT_EQ(f.app.read(paths::kTestFile), game);
 
     ASSERT_EQ(f.dialogs.fileDialogs.size(), 1u);
-    EXPECT_EQ(f.dialogs.fileDialogs[0].filter, "Plik gry|*.xex|Wszystkie pliki (*.*)|*.*");
-    EXPECT_EQ(f.dialogs.fileDialogs[0].fileName, "Tesma - wyprawy.xex");
-    EXPECT_EQ(f.dialogs.fileDialogs[0].startLocation, startLocation);
+    expectFileDialog(f.dialogs.fileDialogs[0], "Plik gry|*.xex|Wszystkie pliki (*.*)|*.*", "Tesma - wyprawy.xex", startLocation);
     ASSERT_EQ(f.dialogs.messages.size(), 1u); // a new name asks nothing before the offer
     const MessageBoxSpec &offer = f.dialogs.messages[0];
-    EXPECT_EQ(offer.title, "Tesma Rorevederir");
-    EXPECT_EQ(offer.text, QString::fromUtf8("Został utworzony plik XEX z grą Tesma.\nUruchomić grę na emulatorze Atari?"));
-    EXPECT_EQ(offer.icon, MsgIcon::Information);
-    EXPECT_EQ(offer.buttons, MsgButtons::YesNo);
+    expectMessage(offer, "Tesma Rorevederir", QString::fromUtf8("Został utworzony plik XEX z grą Tesma.\nUruchomić grę na emulatorze Atari?"),
+                  MsgIcon::Information, MsgButtons::YesNo);
     EXPECT_EQ(offer.defaultAnswer, MsgAnswer::Yes);
 
     EXPECT_EQ(w.strKatalogIO, f.gameFile);
@@ -134,14 +125,14 @@ TEST(GameBuild, MissingOrShortInputEndsSilentlyAfterTheCurrentSlot)
     const struct {
         const char *name;
         void (*spoil)(TempAppDir &);
-        const char *untouched; // the spoilt path, which the build must not create
+        QString untouched; // the spoilt path, which the build must not create; empty: none
     } cases[] = {
-        {"no template", [](TempAppDir &a) { QFile::remove(a.file("PLIKI/QE2.DTA")); }, "PLIKI/QE2.DTA"},
+        {"no template", [](TempAppDir &a) { QFile::remove(a.file(paths::kGameTemplate)); }, paths::kGameTemplate},
         {"template is a folder",
-         [](TempAppDir &a) { QFile::remove(a.file("PLIKI/QE2.DTA")); a.makeFolder("PLIKI/QE2.DTA"); }, nullptr},
-        {"short template", [](TempAppDir &a) { a.write("PLIKI/QE2.DTA", templateBytes().left(kGameSize - 1)); }, nullptr},
-        {"no slot 17", [](TempAppDir &a) { QFile::remove(a.file("ETAPY/QETAP.17")); }, "ETAPY/QETAP.17"},
-        {"short slot 17", [](TempAppDir &a) { a.write("ETAPY/QETAP.17", slotRecord(17).left(930)); }, nullptr},
+         [](TempAppDir &a) { QFile::remove(a.file(paths::kGameTemplate)); a.makeFolder(paths::kGameTemplate); }, {}},
+        {"short template", [](TempAppDir &a) { a.write(paths::kGameTemplate, templateBytes().left(kGameSize - 1)); }, {}},
+        {"no slot 17", [](TempAppDir &a) { QFile::remove(a.file(paths::slotFile(17))); }, paths::slotFile(17)},
+        {"short slot 17", [](TempAppDir &a) { a.write(paths::slotFile(17), slotRecord(17).left(930)); }, {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -151,13 +142,14 @@ TEST(GameBuild, MissingOrShortInputEndsSilentlyAfterTheCurrentSlot)
         w.imgPG->setCode(50, 14);
         f.dialogs.files = {f.gameFile};
         f.click(w.cmdCreate);
-        EXPECT_EQ(quint8(f.app.read("ETAPY/QETAP.1")[32 + 50]), 14);
+        EXPECT_EQ(quint8(f.app.read(paths::slotFile(1))[32 + 50]), 14);
         EXPECT_TRUE(f.dialogs.fileDialogs.empty());
         EXPECT_TRUE(f.dialogs.messages.empty());
         EXPECT_FALSE(QFile::exists(f.gameFile));
-        EXPECT_FALSE(f.app.exists("PLIKI/TEST.XEX"));
-        if (c.untouched)
+        EXPECT_FALSE(f.app.exists(paths::kTestFile));
+        if (!c.untouched.isEmpty()) {
             EXPECT_FALSE(f.app.exists(c.untouched));
+        }
     }
 }
 
@@ -189,18 +181,17 @@ TEST(GameBuild, CancelOrRefusedOverwriteWritesOnlyTheSlot)
         EXPECT_EQ(f.dialogs.messages.size(), c.answers.size());
         if (c.fileExists) {
             const MessageBoxSpec &question = f.dialogs.messages.at(0);
-            EXPECT_EQ(question.title, QString::fromUtf8("Ostrzeżenie!"));
-            EXPECT_EQ(question.text, QString::fromUtf8("Plik już istnieje!\nZastąpić?"));
-            EXPECT_EQ(question.icon, MsgIcon::Exclamation);
-            EXPECT_EQ(question.buttons, MsgButtons::OkCancel);
+            expectMessage(question, QString::fromUtf8("Ostrzeżenie!"), QString::fromUtf8("Plik już istnieje!\nZastąpić?"),
+                          MsgIcon::Exclamation, MsgButtons::OkCancel);
             EXPECT_EQ(question.defaultAnswer, MsgAnswer::Ok);
         }
         EXPECT_EQ(readFile(f.gameFile).size(), c.written ? kGameSize : 0);
-        EXPECT_EQ(f.app.exists("PLIKI/TEST.XEX"), c.written);
+        EXPECT_EQ(f.app.exists(paths::kTestFile), c.written);
         EXPECT_EQ(w.strKatalogIO, c.written ? f.gameFile : startLocation);
-        if (!c.written)
+        if (!c.written) {
             EXPECT_EQ(QDir::currentPath(), directory);
-        EXPECT_EQ(f.app.read("ETAPY/QETAP.1").size(), 931);
+        }
+        EXPECT_EQ(f.app.read(paths::slotFile(1)).size(), 931);
     }
 }
 
@@ -215,7 +206,7 @@ TEST(GameBuild, EveryYesStartsTheEmulatorScriptFromTheApplicationFolder)
     ASSERT_EQ(f.launcher.starts.size(), 3u);
     for (const FakeLauncher::Start &start : f.launcher.starts) {
         EXPECT_EQ(start.program, "/bin/sh");
-        EXPECT_EQ(start.arguments, QStringList{w.strKatalogApp + "/PLIKI/QE3.BAT"});
+        EXPECT_EQ(start.arguments, QStringList{w.appPath(paths::kEmulatorScript)});
         EXPECT_EQ(start.workingDirectory, w.strKatalogApp);
     }
 }
@@ -230,7 +221,7 @@ TEST(LevelTest, BuildsTheLevelShownAsTheLastOneAndLeavesTheWindowAndSlotsAlone)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         GameFixture f;
-        f.app.write(QStringLiteral("ETAPY/QETAP.%1").arg(c.level), slotRecord(c.level, c.storedFlag));
+        f.app.write(paths::slotFile(c.level), slotRecord(c.level, c.storedFlag));
         frmQE &w = f.open();
         if (c.level != 1)
             f.click(w.optEtapNR[c.level - 1]);
@@ -243,7 +234,7 @@ TEST(LevelTest, BuildsTheLevelShownAsTheLastOneAndLeavesTheWindowAndSlotsAlone)
         f.dialogs.answers = {MsgAnswer::No};
         f.click(w.cmdTest);
 
-        const QByteArray test = f.app.read("PLIKI/TEST.XEX");
+        const QByteArray test = f.app.read(paths::kTestFile);
         ASSERT_EQ(test.size(), kGameSize);
         QByteArray expectedRecord = w.strEtap;
         expectedRecord[833] = 1;
@@ -271,13 +262,13 @@ TEST(LevelTest, BuildsTheLevelShownAsTheLastOneAndLeavesTheWindowAndSlotsAlone)
 TEST(LevelTest, MissingTemplateWritesNothing)
 {
     GameFixture f;
-    QFile::remove(f.app.file("PLIKI/QE2.DTA"));
+    QFile::remove(f.app.file(paths::kGameTemplate));
     frmQE &w = f.open();
     w.imgPG->setCode(7, 1);
     const QList<QByteArray> slotsBefore = f.slotFiles();
     f.click(w.cmdTest);
-    EXPECT_FALSE(f.app.exists("PLIKI/TEST.XEX"));
-    EXPECT_FALSE(f.app.exists("PLIKI/QE2.DTA"));
+    EXPECT_FALSE(f.app.exists(paths::kTestFile));
+    EXPECT_FALSE(f.app.exists(paths::kGameTemplate));
     EXPECT_TRUE(f.dialogs.messages.empty());
     EXPECT_EQ(f.slotFiles(), slotsBefore);
     EXPECT_EQ(w.imgPG->code(7), 5); // the record build's correction stays
@@ -293,24 +284,24 @@ TEST(GameBuild, FailedWriteSaysSoAndOffersNothing)
         bool gameFileWritten;
     } cases[] = {
         {"read-only current slot", true,
-         [](GameFixture &f) { QFile::setPermissions(f.app.file("ETAPY/QETAP.1"), QFileDevice::ReadOwner); },
-         [](const GameFixture &f) { return f.app.file("ETAPY/QETAP.1"); }, false},
+         [](GameFixture &f) { QFile::setPermissions(f.app.file(paths::slotFile(1)), QFileDevice::ReadOwner); },
+         [](const GameFixture &f) { return f.app.file(paths::slotFile(1)); }, false},
         {"game file in a missing folder", true, [](GameFixture &f) { f.gameFile = f.app.parent() + "/none/gra.xex"; },
          [](const GameFixture &f) { return f.gameFile; }, false},
         {"read-only test file", true,
          [](GameFixture &f) {
-             f.app.write("PLIKI/TEST.XEX", "old");
-             QFile::setPermissions(f.app.file("PLIKI/TEST.XEX"), QFileDevice::ReadOwner);
+             f.app.write(paths::kTestFile, "old");
+             QFile::setPermissions(f.app.file(paths::kTestFile), QFileDevice::ReadOwner);
          },
-         [](const GameFixture &f) { return f.app.file("PLIKI/TEST.XEX"); }, true},
+         [](const GameFixture &f) { return f.app.file(paths::kTestFile); }, true},
         {"level test over a read-only test file", false,
          [](GameFixture &f) {
-             f.app.write("PLIKI/TEST.XEX", "old");
-             QFile::setPermissions(f.app.file("PLIKI/TEST.XEX"), QFileDevice::ReadOwner);
+             f.app.write(paths::kTestFile, "old");
+             QFile::setPermissions(f.app.file(paths::kTestFile), QFileDevice::ReadOwner);
          },
-         [](const GameFixture &f) { return f.app.file("PLIKI/TEST.XEX"); }, false},
-        {"level test over a folder", false, [](GameFixture &f) { f.app.makeFolder("PLIKI/TEST.XEX"); },
-         [](const GameFixture &f) { return f.app.file("PLIKI/TEST.XEX"); }, false},
+         [](const GameFixture &f) { return f.app.file(paths::kTestFile); }, false},
+        {"level test over a folder", false, [](GameFixture &f) { f.app.makeFolder(paths::kTestFile); },
+         [](const GameFixture &f) { return f.app.file(paths::kTestFile); }, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -323,7 +314,7 @@ TEST(GameBuild, FailedWriteSaysSoAndOffersNothing)
         ASSERT_EQ(f.dialogs.messages.size(), 1u);
         expectWriteWarning(f.dialogs.messages[0], c.failing(f));
         EXPECT_EQ(QFile::exists(f.gameFile), c.gameFileWritten);
-        EXPECT_NE(f.app.read("PLIKI/TEST.XEX").size(), kGameSize);
+        EXPECT_NE(f.app.read(paths::kTestFile).size(), kGameSize);
         EXPECT_EQ(QDir::currentPath(), directory);
         EXPECT_TRUE(f.launcher.starts.empty());
     }
@@ -333,7 +324,7 @@ TEST(GameBuild, HugeTemplateIsReadOnlyAsFarAsNeeded)
 {
     GameFixture f;
     {
-        QFile szablon(f.app.file("PLIKI/QE2.DTA"));
+        QFile szablon(f.app.file(paths::kGameTemplate));
         ASSERT_TRUE(szablon.open(QIODevice::ReadWrite));
         ASSERT_TRUE(szablon.resize(qint64(2) << 30)); // sparse: costs no disk
     }
@@ -346,7 +337,7 @@ TEST(GameBuild, HugeTemplateIsReadOnlyAsFarAsNeeded)
     const QByteArray game = readFile(f.gameFile);
     ASSERT_EQ(game.size(), kGameSize);
     EXPECT_EQ(game.left(recordAt(1)), templateBytes().left(recordAt(1)));
-    EXPECT_EQ(f.app.read("PLIKI/TEST.XEX").size(), kGameSize);
+    EXPECT_EQ(f.app.read(paths::kTestFile).size(), kGameSize);
 }
 
 TEST(CompanionEditor, StartsFromTheCurrentDirectoryOfTheMoment)
@@ -360,7 +351,7 @@ TEST(CompanionEditor, StartsFromTheCurrentDirectoryOfTheMoment)
     w.cmdKIV_Click();
     ASSERT_EQ(f.launcher.starts.size(), 2u);
     for (const FakeLauncher::Start &start : f.launcher.starts) {
-        EXPECT_EQ(start.program, w.strKatalogApp + "/OBIEKTY/KIV.exe");
+        EXPECT_EQ(start.program, w.appPath(paths::kCompanionEditor));
         EXPECT_TRUE(start.arguments.isEmpty());
     }
     EXPECT_EQ(canonical(f.launcher.starts[0].workingDirectory), canonical(f.app.parent()));

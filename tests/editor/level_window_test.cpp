@@ -1,13 +1,16 @@
 #include "editor/frmzestawy.h"
+#include "level/paths.h"
 #include "editor/widgets/boardwidget.h"
 #include "editor/widgets/checkbox.h"
 #include "editor/widgets/clicklabel.h"
 #include "editor/widgets/textbox.h"
 #include "level/levelrecord.h"
+#include "support/dialogchecks.h"
 #include "support/editorfixture.h"
 #include "support/levels.h"
 #include "support/tilesheets.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QPushButton>
@@ -17,6 +20,12 @@
 using levelrecord::Level;
 
 namespace {
+void expectUnusableSlot(const MessageBoxSpec &message, const QString &path)
+{
+    expectMessage(message, "Uwaga!", QString::fromUtf8("Niewłaściwy format pliku!\n%1\nZapisanie etapu zastąpi ten plik.").arg(path),
+                  MsgIcon::Exclamation);
+}
+
 // Tile sets whose every tile has a colour of its own, so pictures can be told apart.
 void writeTileSets(TempAppDir &app)
 {
@@ -83,9 +92,7 @@ TEST(LevelRecordWindow, BuildsTheRecordOfTheWindowState)
     expected[832] = 99;
     expected[833] = 0;
     expected[834] = 2;
-    const char greeting[] = {48, 47, 55, 47, 36, 58, 37, 46, 41, 33, 1};
-    for (int i = 0; i < 11; ++i)
-        expected[835 + 11 + i] = greeting[i];
+    expected.replace(835 + 11, 11, greetingCodes());
     EXPECT_EQ(w.strEtap, expected);
 }
 
@@ -191,25 +198,34 @@ TEST(LevelSlots, StartUpLoadsLevelOneOnlyFromAWholeRecord)
 {
     const struct {
         const char *name;
-        QByteArray file;
-        bool loaded;
+        std::optional<QByteArray> file;
+        bool loaded, warned;
     } cases[] = {
-        {"931 bytes", levelrecord::build(plainLevel(0, 5)), true},
-        {"1000 bytes", levelrecord::build(plainLevel(0, 6)) + QByteArray(69, 'x'), true},
-        {"930 bytes", levelrecord::build(plainLevel(0, 5)).left(930), false},
-        {"refused", [] { QByteArray r = levelrecord::build(plainLevel(0, 5)); r[834] = 7; return r; }(), false},
+        {"931 bytes", levelrecord::build(plainLevel(0, 5)), true, false},
+        {"1000 bytes", levelrecord::build(plainLevel(0, 6)) + QByteArray(69, 'x'), true, false},
+        {"930 bytes", levelrecord::build(plainLevel(0, 5)).left(930), false, true},
+        {"refused", [] { QByteArray r = levelrecord::build(plainLevel(0, 5)); r[834] = 7; return r; }(), false, true},
+        {"missing", std::nullopt, false, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         EditorFixture f;
         f.app.makeDataFolders();
-        f.app.write("ETAPY/QETAP.1", c.file);
+        if (c.file)
+            f.app.write(paths::slotFile(1), *c.file);
         frmQE &w = f.open();
-        EXPECT_EQ(w.hscMonet->value(), c.loaded ? quint8(c.file[832]) : 1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.hscMonet->value(), c.loaded ? quint8(c.file->at(832)) : 1);
         EXPECT_EQ(w.NumerEtapu(), 1);
-        EXPECT_EQ(f.app.read("ETAPY/QETAP.1"), c.file);
-        if (!c.loaded)
+        EXPECT_EQ(f.app.read(paths::slotFile(1)), c.file.value_or(QByteArray()));
+        if (!c.loaded) {
             EXPECT_EQ(w.imgPG->code(7), 5);
+        }
+        ASSERT_EQ(f.dialogs.messages.size(), c.warned ? 1u : 0u);
+        if (c.warned) {
+            expectUnusableSlot(f.dialogs.messages[0], w.slotPath(1));
+            EXPECT_TRUE(f.dialogs.shownOverItsWindow[0]);
+        }
     }
 }
 
@@ -217,9 +233,9 @@ TEST(LevelSlots, SwitchWritesTheLevelLeftAndLoadsTheChosenOne)
 {
     EditorFixture f;
     f.app.makeDataFolders();
-    f.app.write("ETAPY/QETAP.3", levelrecord::build(plainLevel(0, 3)));
+    f.app.write(paths::slotFile(3), levelrecord::build(plainLevel(0, 3)));
     Level seven = plainLevel(1, 7, 1, 20);
-    f.app.write("ETAPY/QETAP.7", levelrecord::build(seven));
+    f.app.write(paths::slotFile(7), levelrecord::build(seven));
     frmQE &w = f.open();
     f.click(w.optEtapNR[2]);
     ASSERT_EQ(w.NumerEtapu(), 3);
@@ -230,7 +246,7 @@ TEST(LevelSlots, SwitchWritesTheLevelLeftAndLoadsTheChosenOne)
 
     Level three = plainLevel(0, 3);
     three.board[50] = 14;
-    EXPECT_EQ(f.app.read("ETAPY/QETAP.3"), levelrecord::build(three));
+    EXPECT_EQ(f.app.read(paths::slotFile(3)), levelrecord::build(three));
     EXPECT_EQ(w.NumerEtapu(), 7);
     EXPECT_EQ(w.hscMonet->value(), 7);
     EXPECT_EQ(w.chkOstatni->checkState(), Qt::Checked);
@@ -238,23 +254,23 @@ TEST(LevelSlots, SwitchWritesTheLevelLeftAndLoadsTheChosenOne)
     EXPECT_TRUE(w.optObiektyNR[1]->isChecked());
 
     // Leaving again rewrites the slot, also with nothing edited.
-    QFile::remove(f.app.file("ETAPY/QETAP.7"));
+    QFile::remove(f.app.file(paths::slotFile(7)));
     f.click(w.optEtapNR[2]);
-    EXPECT_EQ(f.app.read("ETAPY/QETAP.7"), levelrecord::build(seven));
+    EXPECT_EQ(f.app.read(paths::slotFile(7)), levelrecord::build(seven));
 }
 
 TEST(LevelSlots, LastLevelRule)
 {
     EditorFixture f;
     f.app.makeDataFolders();
-    f.app.write("ETAPY/QETAP.32", levelrecord::build(plainLevel(0, 32, 0)));
-    f.app.write("ETAPY/QETAP.31", levelrecord::build(plainLevel(0, 31, 0)));
+    f.app.write(paths::slotFile(32), levelrecord::build(plainLevel(0, 32, 0)));
+    f.app.write(paths::slotFile(31), levelrecord::build(plainLevel(0, 31, 0)));
     frmQE &w = f.open();
     f.click(w.optEtapNR[31]);
     EXPECT_EQ(w.chkOstatni->checkState(), Qt::Checked);
     EXPECT_FALSE(w.chkOstatni->isEnabled());
     f.click(w.optEtapNR[30]);
-    EXPECT_EQ(quint8(f.app.read("ETAPY/QETAP.32")[833]), 1);
+    EXPECT_EQ(quint8(f.app.read(paths::slotFile(32))[833]), 1);
     EXPECT_TRUE(w.chkOstatni->isEnabled());
     EXPECT_EQ(w.chkOstatni->checkState(), Qt::Unchecked);
     f.click(w.optEtapNR[31]);
@@ -270,50 +286,58 @@ TEST(LevelSlots, MissingShortOrRefusedSlotKeepsTheLevelShown)
     const QByteArray shortFile = levelrecord::build(plainLevel(0, 20)).left(500);
     QByteArray refused = levelrecord::build(plainLevel(0, 21));
     refused[832] = 0;
-    f.app.write("ETAPY/QETAP.20", shortFile);
-    f.app.write("ETAPY/QETAP.21", refused);
+    f.app.write(paths::slotFile(20), shortFile);
+    f.app.write(paths::slotFile(21), refused);
     frmQE &w = f.open();
     w.imgPG->setCode(60, 14);
 
-    f.click(w.optEtapNR[8]); // no slot file
+    f.click(w.optEtapNR[8]); // no slot file: how a new level starts, silently
     EXPECT_EQ(w.NumerEtapu(), 9);
     EXPECT_EQ(w.imgPG->code(60), 14);
-    EXPECT_FALSE(f.app.exists("ETAPY/QETAP.9"));
+    EXPECT_FALSE(f.app.exists(paths::slotFile(9)));
+    EXPECT_TRUE(f.dialogs.messages.empty());
 
     f.click(w.optEtapNR[19]); // 500 bytes: the shown level is now level 9's
-    EXPECT_EQ(quint8(f.app.read("ETAPY/QETAP.9")[32 + 60]), 14);
+    EXPECT_EQ(quint8(f.app.read(paths::slotFile(9))[32 + 60]), 14);
     EXPECT_EQ(w.NumerEtapu(), 20);
     EXPECT_EQ(w.imgPG->code(60), 14);
-    EXPECT_EQ(f.app.read("ETAPY/QETAP.20"), shortFile);
+    EXPECT_EQ(f.app.read(paths::slotFile(20)), shortFile);
+    ASSERT_EQ(f.dialogs.messages.size(), 1u);
+    expectUnusableSlot(f.dialogs.messages[0], w.slotPath(20));
 
     f.click(w.optEtapNR[20]); // refused record
     EXPECT_EQ(w.NumerEtapu(), 21);
     EXPECT_EQ(w.imgPG->code(60), 14);
-    EXPECT_EQ(f.app.read("ETAPY/QETAP.21"), refused);
-    const QByteArray twenty = f.app.read("ETAPY/QETAP.20");
+    EXPECT_EQ(f.app.read(paths::slotFile(21)), refused);
+    ASSERT_EQ(f.dialogs.messages.size(), 2u);
+    expectUnusableSlot(f.dialogs.messages[1], w.slotPath(21));
+    const QByteArray twenty = f.app.read(paths::slotFile(20));
     ASSERT_EQ(twenty.size(), 931);
     EXPECT_EQ(quint8(twenty[32 + 60]), 14);
 }
 
-TEST(LevelSlots, FailedWriteKeepsNumberAndLevel)
+TEST(LevelSlots, FailedWriteSaysSoAndStaysOnTheCurrentLevel)
 {
     for (bool noFolder : {true, false}) {
         SCOPED_TRACE(noFolder);
         EditorFixture f;
         if (!noFolder) {
             f.app.makeDataFolders();
-            f.app.write("ETAPY/QETAP.1", levelrecord::build(plainLevel(0, 4)));
-            QFile::setPermissions(f.app.file("ETAPY/QETAP.1"), QFileDevice::ReadOwner);
-            f.app.write("ETAPY/QETAP.32", levelrecord::build(plainLevel(0, 8)));
+            f.app.write(paths::slotFile(1), levelrecord::build(plainLevel(0, 4)));
+            QFile::setPermissions(f.app.file(paths::slotFile(1)), QFileDevice::ReadOwner);
+            f.app.write(paths::slotFile(32), levelrecord::build(plainLevel(0, 8)));
         }
         frmQE &w = f.open();
         const int masks = w.hscMonet->value();
         f.click(w.optEtapNR[31]);
+        ASSERT_EQ(f.dialogs.messages.size(), 1u);
+        expectWriteWarning(f.dialogs.messages[0], w.slotPath(1));
         EXPECT_EQ(w.NumerEtapu(), 1);
         EXPECT_EQ(w.hscMonet->value(), masks);
-        EXPECT_TRUE(w.optEtapNR[31]->isChecked());
-        EXPECT_FALSE(w.chkOstatni->isEnabled()); // the rule still ran
-        EXPECT_TRUE(f.dialogs.messages.empty());
+        EXPECT_TRUE(w.optEtapNR[0]->isChecked());
+        EXPECT_FALSE(w.optEtapNR[31]->isChecked());
+        EXPECT_TRUE(w.chkOstatni->isEnabled()); // the rule ran for level 1
+        EXPECT_EQ(w.chkOstatni->checkState(), Qt::Unchecked);
     }
 }
 
@@ -321,17 +345,17 @@ TEST(LevelSlots, ShutdownWritesTheCurrentSlotBeforeTheTitle)
 {
     EditorFixture f;
     f.app.makeDataFolders();
-    f.app.write("ETAPY/QETAP.7", levelrecord::build(plainLevel(0, 7)));
+    f.app.write(paths::slotFile(7), levelrecord::build(plainLevel(0, 7)));
     frmQE &w = f.open();
     f.click(w.optEtapNR[6]);
-    QFile::remove(f.app.file("ETAPY/QETAP.1"));
+    QFile::remove(f.app.file(paths::slotFile(1)));
     w.txtNazwa->setText("abc"); // still being typed when the window closes
     ASSERT_TRUE(f.close());
     Level seven = plainLevel(0, 7);
     seven.greeting = blanks(15) + "ABC" + blanks(14);
-    EXPECT_EQ(f.app.read("ETAPY/QETAP.7"), levelrecord::build(seven));
-    EXPECT_FALSE(f.app.exists("ETAPY/QETAP.1"));
-    EXPECT_EQ(f.app.read("PLIKI/QE1.DTA").size(), 60);
+    EXPECT_EQ(f.app.read(paths::slotFile(7)), levelrecord::build(seven));
+    EXPECT_FALSE(f.app.exists(paths::slotFile(1)));
+    EXPECT_EQ(f.app.read(paths::kTitleText).size(), 60);
 }
 
 TEST(LevelSlots, ShutdownSlotFailureAsksAndStopsTheSaving)
@@ -343,10 +367,10 @@ TEST(LevelSlots, ShutdownSlotFailureAsksAndStopsTheSaving)
     EXPECT_FALSE(f.close());
     ASSERT_EQ(f.dialogs.messages.size(), 1u);
     EXPECT_TRUE(f.dialogs.messages[0].text.contains(w.slotPath(1)));
-    EXPECT_FALSE(f.app.exists("PLIKI/QE1.DTA"));
+    EXPECT_FALSE(f.app.exists(paths::kTitleText));
     f.dialogs.answers = {MsgAnswer::Yes};
     EXPECT_TRUE(f.close());
-    EXPECT_FALSE(f.app.exists("PLIKI/QE1.DTA")); // what was not written yet stays unwritten
+    EXPECT_FALSE(f.app.exists(paths::kTitleText)); // what was not written yet stays unwritten
 }
 
 TEST(ClearLevel, AsksThenDrawsWallsAroundEarth)
@@ -389,11 +413,11 @@ TEST(ClearLevel, AsksThenDrawsWallsAroundEarth)
     EXPECT_EQ(w.lblInfo[1]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_TRUE(w.imgZnak[63]->isEnabled());
     EXPECT_EQ(snapshot(w).swatches, before.swatches);
-    EXPECT_FALSE(f.app.exists("ETAPY/QETAP.1"));
+    EXPECT_FALSE(f.app.exists(paths::slotFile(1)));
 
     // The cleared level reaches the slot at the next switch, walls as they are.
     f.click(w.optEtapNR[1]);
-    const QByteArray one = f.app.read("ETAPY/QETAP.1");
+    const QByteArray one = f.app.read(paths::slotFile(1));
     ASSERT_EQ(one.size(), 931);
     EXPECT_EQ(quint8(one[32 + 0]), 5);
     EXPECT_EQ(quint8(one[32 + 1]), 6);
@@ -409,6 +433,6 @@ TEST(LevelSlots, ClickOnTheCurrentLevelDoesNothing)
     w.imgPG->setCode(7, 1);
     f.click(w.optEtapNR[0]);
     EXPECT_TRUE(w.optEtapNR[0]->isChecked());
-    EXPECT_FALSE(f.app.exists("ETAPY/QETAP.1"));
+    EXPECT_FALSE(f.app.exists(paths::slotFile(1)));
     EXPECT_EQ(w.imgPG->code(7), 1);
 }

@@ -1,8 +1,10 @@
 #include "editor/widgets/boardwidget.h"
+#include "level/paths.h"
 #include "editor/widgets/checkbox.h"
 #include "editor/widgets/clicklabel.h"
 #include "editor/widgets/textbox.h"
 #include "level/archive.h"
+#include "support/dialogchecks.h"
 #include "support/editorfixture.h"
 #include "support/levels.h"
 
@@ -14,7 +16,6 @@
 #include <sys/resource.h>
 
 namespace {
-QString slotName(int n) { return QStringLiteral("ETAPY/QETAP.%1").arg(n); }
 
 // Level n's slot holds a level with n masks to collect.
 QByteArray slotRecord(int n, int flag = 0)
@@ -51,8 +52,8 @@ struct FilesFixture : EditorFixture {
     {
         app.makeDataFolders();
         for (int n = 1; n <= 32; ++n)
-            app.write(slotName(n), slotRecord(n));
-        app.write("PLIKI/QE1.DTA", kTitle);
+            app.write(paths::slotFile(n), slotRecord(n));
+        app.write(paths::kTitleText, kTitle);
     }
     QString outside(const QString &name) const { return app.parent() + '/' + name; }
 
@@ -60,8 +61,8 @@ struct FilesFixture : EditorFixture {
     {
         QList<QByteArray> files;
         for (int n = 1; n <= 32; ++n)
-            files << app.read(slotName(n));
-        files << app.read("PLIKI/QE1.DTA");
+            files << app.read(paths::slotFile(n));
+        files << app.read(paths::kTitleText);
         return files;
     }
 
@@ -87,14 +88,6 @@ struct FilesFixture : EditorFixture {
     }
 };
 
-void expectMessage(const MessageBoxSpec &message, const QString &title, const QString &text, MsgIcon icon)
-{
-    EXPECT_EQ(message.title, title);
-    EXPECT_EQ(message.text, text);
-    EXPECT_EQ(message.icon, icon);
-    EXPECT_EQ(message.buttons, MsgButtons::Ok);
-}
-
 void expectWrongFormat(const MessageBoxSpec &message)
 {
     expectMessage(message, "Uwaga!", QString::fromUtf8("Niewłaściwy format pliku!"), MsgIcon::Critical);
@@ -102,10 +95,8 @@ void expectWrongFormat(const MessageBoxSpec &message)
 
 void expectOverwriteQuestion(const MessageBoxSpec &message)
 {
-    EXPECT_EQ(message.title, QString::fromUtf8("Ostrzeżenie!"));
-    EXPECT_EQ(message.text, QString::fromUtf8("Plik już istnieje!\nZastąpić?"));
-    EXPECT_EQ(message.icon, MsgIcon::Exclamation);
-    EXPECT_EQ(message.buttons, MsgButtons::OkCancel);
+    expectMessage(message, QString::fromUtf8("Ostrzeżenie!"), QString::fromUtf8("Plik już istnieje!\nZastąpić?"),
+                  MsgIcon::Exclamation, MsgButtons::OkCancel);
     EXPECT_EQ(message.defaultAnswer, MsgAnswer::Ok);
 }
 } // namespace
@@ -120,26 +111,24 @@ TEST(LevelFile, SavedFileIsWhatTheSlotGetsAtTheNextSwitch)
     const QString startLocation = w.strKatalogIO;
     w.imgPG->setCode(7, 1);
     w.imgPG->setCode(50, 14);
-    const QByteArray slotBefore = f.app.read(slotName(7));
+    const QByteArray slotBefore = f.app.read(paths::slotFile(7));
     const QString file = f.outside("poziom");
     f.choose(file);
     f.click(w.cmdSave);
 
     ASSERT_EQ(f.dialogs.fileDialogs.size(), 1u);
-    EXPECT_EQ(f.dialogs.fileDialogs[0].filter, "Etap gry|QETAP.*|Wszystkie pliki (*.*)|*.*");
-    EXPECT_EQ(f.dialogs.fileDialogs[0].fileName, "QETAP.7");
-    EXPECT_EQ(f.dialogs.fileDialogs[0].startLocation, startLocation);
+    expectFileDialog(f.dialogs.fileDialogs[0], "Etap gry|QETAP.*|Wszystkie pliki (*.*)|*.*", "QETAP.7", startLocation);
     ASSERT_EQ(f.dialogs.messages.size(), 1u);
     expectMessage(f.dialogs.messages[0], "Informacja", QString::fromUtf8("Dane etapu zostały pomyślnie zapisane"),
                   MsgIcon::Information);
     EXPECT_EQ(w.strKatalogIO, file);
-    EXPECT_EQ(f.app.read(slotName(7)), slotBefore);
+    EXPECT_EQ(f.app.read(paths::slotFile(7)), slotBefore);
 
     const QByteArray saved = readFile(file);
     ASSERT_EQ(saved.size(), 931);
     EXPECT_EQ(quint8(saved[32 + 50]), 14);
     f.click(w.optEtapNR[7]);
-    EXPECT_EQ(f.app.read(slotName(7)), saved);
+    EXPECT_EQ(f.app.read(paths::slotFile(7)), saved);
 }
 
 TEST(LevelFile, CancelOrRefusedOverwriteWritesNothing)
@@ -171,8 +160,9 @@ TEST(LevelFile, CancelOrRefusedOverwriteWritesNothing)
         ASSERT_EQ(f.dialogs.messages.size(), c.chosen ? (c.written ? 2u : 1u) : 0u);
         if (c.chosen)
             expectOverwriteQuestion(f.dialogs.messages[0]);
-        if (c.written)
+        if (c.written) {
             EXPECT_EQ(f.dialogs.messages[1].title, "Informacja");
+        }
     }
 }
 
@@ -196,8 +186,7 @@ TEST(LevelFile, SaveThatCannotBeWrittenSaysSo)
         f.choose(file, {MsgAnswer::Ok});
         f.click(w.cmdSave);
         ASSERT_EQ(f.dialogs.messages.size(), c.asked ? 2u : 1u);
-        expectMessage(f.dialogs.messages.back(), "Uwaga!", QString::fromUtf8("Nie można zapisać pliku:\n") + file,
-                      MsgIcon::Critical);
+        expectWriteWarning(f.dialogs.messages.back(), file);
         EXPECT_NE(readFile(file).size(), 931);
     }
 }
@@ -209,23 +198,21 @@ TEST(LevelFile, OpenLoadsAWholeRecordUnderTheCurrentNumber)
     f.click(w.optEtapNR[2]);
     const QString startLocation = w.strKatalogIO;
     const QList<QByteArray> files = f.appFiles();
-    f.choose(f.app.file(slotName(20)));
+    f.choose(f.app.file(paths::slotFile(20)));
     f.click(w.cmdLoad);
 
     ASSERT_EQ(f.dialogs.fileDialogs.size(), 1u);
-    EXPECT_EQ(f.dialogs.fileDialogs[0].filter, "Etapy gry|QETAP.*|Wszystkie pliki (*.*)|*.*");
-    EXPECT_TRUE(f.dialogs.fileDialogs[0].fileName.isEmpty());
-    EXPECT_EQ(f.dialogs.fileDialogs[0].startLocation, startLocation);
+    expectFileDialog(f.dialogs.fileDialogs[0], "Etapy gry|QETAP.*|Wszystkie pliki (*.*)|*.*", QString(), startLocation);
     EXPECT_TRUE(f.dialogs.messages.empty());
     EXPECT_EQ(w.hscMonet->value(), 20);
     EXPECT_EQ(w.lblKolor[0]->text(), "40");
     EXPECT_EQ(w.NumerEtapu(), 3);
     EXPECT_TRUE(w.optEtapNR[2]->isChecked());
-    EXPECT_EQ(w.strKatalogIO, f.app.file(slotName(20)));
+    EXPECT_EQ(w.strKatalogIO, f.app.file(paths::slotFile(20)));
     EXPECT_EQ(f.appFiles(), files);
 
     f.click(w.optEtapNR[3]); // level 20 now lives in slot 3 as well
-    EXPECT_EQ(f.app.read(slotName(3)), slotRecord(20));
+    EXPECT_EQ(f.app.read(paths::slotFile(3)), slotRecord(20));
 }
 
 TEST(LevelFile, OpenRefusesAWrongSizeOrARecordTheLoaderRefuses)
@@ -266,7 +253,7 @@ TEST(LevelFile, OpenOnLevel32KeepsTheLockedBoxAsTheFileSays)
     frmQE &w = f.open();
     f.click(w.optEtapNR[31]);
     ASSERT_EQ(w.chkOstatni->checkState(), Qt::Checked);
-    f.choose(f.app.file(slotName(5)));
+    f.choose(f.app.file(paths::slotFile(5)));
     f.click(w.cmdLoad);
     EXPECT_EQ(w.chkOstatni->checkState(), Qt::Unchecked);
     EXPECT_FALSE(w.chkOstatni->isEnabled());
@@ -278,7 +265,7 @@ TEST(LevelFile, OpenWithTheColoursLockedKeepsTheColours)
     frmQE &w = f.open();
     f.click(w.chkZachowajKolory);
     const QString colour = w.lblKolor[0]->text();
-    f.choose(f.app.file(slotName(20)));
+    f.choose(f.app.file(paths::slotFile(20)));
     f.click(w.cmdLoad);
     EXPECT_EQ(w.hscMonet->value(), 20);
     EXPECT_EQ(w.lblKolor[0]->text(), colour);
@@ -333,7 +320,7 @@ TEST(LevelFile, HugeFilesAreRefusedByTheirSizeAlone)
 TEST(LevelArchive, SavePacksTheEditedLevelAndTheTitleAsPlainText)
 {
     FilesFixture f;
-    f.app.write(slotName(12), slotRecord(12) + QByteArray(69, 'x')); // a longer slot gives its first 931 bytes
+    f.app.write(paths::slotFile(12), slotRecord(12) + QByteArray(69, 'x')); // a longer slot gives its first 931 bytes
     frmQE &w = f.open();
     const QString startLocation = w.strKatalogIO;
     f.click(w.txtAutorGry[0]);
@@ -345,9 +332,7 @@ TEST(LevelArchive, SavePacksTheEditedLevelAndTheTitleAsPlainText)
     f.click(w.cmdSaveArch);
 
     ASSERT_EQ(f.dialogs.fileDialogs.size(), 1u);
-    EXPECT_EQ(f.dialogs.fileDialogs[0].filter, "Plik archiwum|*.qea|Wszystkie pliki (*.*)|*.*");
-    EXPECT_EQ(f.dialogs.fileDialogs[0].fileName, "QEArchiwum.qea");
-    EXPECT_EQ(f.dialogs.fileDialogs[0].startLocation, startLocation);
+    expectFileDialog(f.dialogs.fileDialogs[0], "Plik archiwum|*.qea|Wszystkie pliki (*.*)|*.*", "QEArchiwum.qea", startLocation);
     ASSERT_EQ(f.dialogs.messages.size(), 1u);
     expectMessage(f.dialogs.messages[0], "Informacja", QString::fromUtf8("Archiwum zostało pomyślnie zapisane"),
                   MsgIcon::Information);
@@ -356,8 +341,8 @@ TEST(LevelArchive, SavePacksTheEditedLevelAndTheTitleAsPlainText)
     const QByteArray bytes = readFile(file);
     ASSERT_EQ(bytes.size(), 29852);
     EXPECT_EQ(bytes.left(20), QByteArray("ABC") + QByteArray(17, ' '));
-    EXPECT_EQ(bytes.left(60), f.app.read("PLIKI/QE1.DTA"));
-    EXPECT_EQ(bytes.mid(60, 931), f.app.read(slotName(1)));
+    EXPECT_EQ(bytes.left(60), f.app.read(paths::kTitleText));
+    EXPECT_EQ(bytes.mid(60, 931), f.app.read(paths::slotFile(1)));
     EXPECT_EQ(quint8(bytes[60 + 32 + 50]), 14);
     for (int n = 2; n <= 32; ++n)
         EXPECT_EQ(bytes.mid(60 + 931 * (n - 1), 931), slotRecord(n)) << n;
@@ -379,22 +364,22 @@ TEST(LevelArchive, SaveWritesTheCurrentSlotAndTitleEvenWhenItEndsEarly)
         SCOPED_TRACE(c.name);
         FilesFixture f;
         if (c.noSlot17)
-            QFile::remove(f.app.file(slotName(17)));
+            QFile::remove(f.app.file(paths::slotFile(17)));
         const QString file = f.outside("gra.qea");
         if (c.fileExists)
             writeFile(file, "old");
-        f.app.write("PLIKI/QE1.DTA", "short");
+        f.app.write(paths::kTitleText, "short");
         frmQE &w = f.open();
         w.imgPG->setCode(50, 14);
         if (c.chosen)
             f.choose(file, c.answers);
         f.click(w.cmdSaveArch);
-        EXPECT_EQ(quint8(f.app.read(slotName(1))[32 + 50]), 14);
-        EXPECT_EQ(f.app.read("PLIKI/QE1.DTA").size(), 60);
+        EXPECT_EQ(quint8(f.app.read(paths::slotFile(1))[32 + 50]), 14);
+        EXPECT_EQ(f.app.read(paths::kTitleText).size(), 60);
         EXPECT_EQ(readFile(file), c.fileExists ? QByteArray("old") : QByteArray());
         EXPECT_EQ(f.dialogs.messages.size(), c.questions);
         EXPECT_EQ(f.dialogs.fileDialogs.size(), c.noSlot17 ? 0u : 1u);
-        EXPECT_FALSE(f.app.exists(slotName(17)) && c.noSlot17);
+        EXPECT_FALSE(f.app.exists(paths::slotFile(17)) && c.noSlot17);
     }
 }
 
@@ -402,21 +387,20 @@ TEST(LevelArchive, SaveThatCannotBeWrittenSaysSo)
 {
     const struct {
         const char *name;
-        const char *failing; // relative to the application folder, or null for the archive
-    } cases[] = {{"read-only current slot", "ETAPY/QETAP.1"}, {"read-only title text", "PLIKI/QE1.DTA"}, {"read-only archive", nullptr}};
+        QString failing; // relative to the application folder; empty: the archive
+    } cases[] = {{"read-only current slot", paths::slotFile(1)}, {"read-only title text", paths::kTitleText}, {"read-only archive", {}}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         FilesFixture f;
         const QString file = f.outside("gra.qea");
         writeFile(file, "old");
-        const QString failing = c.failing ? f.app.file(c.failing) : file;
+        const QString failing = c.failing.isEmpty() ? file : f.app.file(c.failing);
         QFile::setPermissions(failing, QFileDevice::ReadOwner);
         frmQE &w = f.open();
         f.choose(file, {MsgAnswer::Ok});
         f.click(w.cmdSaveArch);
         ASSERT_FALSE(f.dialogs.messages.empty());
-        expectMessage(f.dialogs.messages.back(), "Uwaga!", QString::fromUtf8("Nie można zapisać pliku:\n") + failing,
-                      MsgIcon::Critical);
+        expectWriteWarning(f.dialogs.messages.back(), failing);
         EXPECT_EQ(readFile(file), QByteArray("old"));
     }
 }
@@ -427,53 +411,68 @@ TEST(LevelArchive, OpenReplacesEverySlotAndTheTitleThenShowsTheCurrentLevel)
     levelrecord::Records records;
     for (int n = 1; n <= 32; ++n)
         records[n - 1] = slotRecord(40 + n);
-    QByteArray title;
-    for (int i = 0; i < 60; ++i)
-        title.append(char(i < 20 ? 32 + i : 196 + (i - 20))); // lower case, Polish and undefined bytes
     const QString file = f.outside("gra.qea");
-    writeFile(file, archive::pack(title, records));
+    writeFile(file, archive::pack(kTitle, records));
     frmQE &w = f.open();
+    const QString startLocation = w.strKatalogIO;
     f.click(w.optEtapNR[4]);
     f.choose(file);
     f.click(w.cmdLoadArch);
 
     ASSERT_EQ(f.dialogs.fileDialogs.size(), 1u);
-    EXPECT_EQ(f.dialogs.fileDialogs[0].filter, "Pliki archiwum|*.qea|Wszystkie pliki (*.*)|*.*");
-    EXPECT_TRUE(f.dialogs.fileDialogs[0].fileName.isEmpty());
+    expectFileDialog(f.dialogs.fileDialogs[0], "Pliki archiwum|*.qea|Wszystkie pliki (*.*)|*.*", QString(), startLocation);
     EXPECT_TRUE(f.dialogs.messages.empty());
     for (int n = 1; n <= 32; ++n)
-        EXPECT_EQ(f.app.read(slotName(n)), records[n - 1]) << n;
-    EXPECT_EQ(f.app.read("PLIKI/QE1.DTA"), title);
+        EXPECT_EQ(f.app.read(paths::slotFile(n)), records[n - 1]) << n;
+    EXPECT_EQ(f.app.read(paths::kTitleText), kTitle);
+    EXPECT_EQ(w.txtAutorGry[2]->text(), "linia trzecia  xyz  "); // as it stands, not upper-cased
     EXPECT_EQ(w.hscMonet->value(), 45);
     EXPECT_EQ(w.NumerEtapu(), 5);
     EXPECT_TRUE(w.optEtapNR[4]->isChecked());
     EXPECT_EQ(w.strKatalogIO, file);
+}
 
-    // Saved again, it gives the same bytes: the title lines were taken as they stand.
-    const QString again = f.outside("again.qea");
-    f.choose(again);
-    f.click(w.cmdSaveArch);
-    EXPECT_EQ(readFile(again), readFile(file));
+TEST(LevelArchive, OpenThenSaveGivesTheSameBytesForEveryTitleByte)
+{
+    FilesFixture f;
+    levelrecord::Records records;
+    for (int n = 1; n <= 32; ++n)
+        records[n - 1] = slotRecord(n);
+    frmQE &w = f.open();
+    for (int first = 32; first < 256; first += 60) {
+        SCOPED_TRACE(first);
+        QByteArray title;
+        for (int b = first; b < first + 60; ++b)
+            title.append(char(qMin(b, 255)));
+        const QString file = f.outside("gra.qea"), again = f.outside("again.qea");
+        writeFile(file, archive::pack(title, records));
+        f.choose(file);
+        f.click(w.cmdLoadArch);
+        EXPECT_EQ(f.app.read(paths::kTitleText), title);
+        f.choose(again, {MsgAnswer::Ok});
+        f.click(w.cmdSaveArch);
+        EXPECT_EQ(readFile(again), readFile(file));
+    }
 }
 
 TEST(LevelArchive, SaveThenOpenRestoresEverySlotToItsFirstBytes)
 {
     FilesFixture f;
-    f.app.write(slotName(3), slotRecord(3) + QByteArray(500, 'x'));
+    f.app.write(paths::slotFile(3), slotRecord(3) + QByteArray(500, 'x'));
     frmQE &w = f.open();
     const QString file = f.outside("gra.qea");
     f.choose(file);
     f.click(w.cmdSaveArch);
     const QList<QByteArray> saved = f.appFiles();
     for (int n = 1; n <= 32; ++n)
-        f.app.write(slotName(n), "changed");
-    f.app.write("PLIKI/QE1.DTA", "changed");
+        f.app.write(paths::slotFile(n), "changed");
+    f.app.write(paths::kTitleText, "changed");
     f.choose(file);
     f.click(w.cmdLoadArch);
     QList<QByteArray> expected = saved;
     expected[2] = slotRecord(3);
     EXPECT_EQ(f.appFiles(), expected);
-    EXPECT_EQ(f.app.read("PLIKI/QE1.DTA").size(), 60);
+    EXPECT_EQ(f.app.read(paths::kTitleText).size(), 60);
 }
 
 TEST(LevelArchive, OpenRefusesAnotherSizeAndChangesNothing)
@@ -512,7 +511,7 @@ TEST(LevelArchive, OpenWithARefusedCurrentRecordStillWritesEveryFile)
     f.choose(file);
     f.click(w.cmdLoadArch);
     for (int n = 1; n <= 32; ++n)
-        EXPECT_EQ(f.app.read(slotName(n)), records[n - 1]) << n;
+        EXPECT_EQ(f.app.read(paths::slotFile(n)), records[n - 1]) << n;
     EXPECT_EQ(f.levelShown(), shown);
 }
 
@@ -525,7 +524,7 @@ TEST(LevelArchive, OpenThatCannotWriteASlotSaysSoAndStops)
     QByteArray title = QByteArray(60, 'T');
     const QString file = f.outside("gra.qea");
     writeFile(file, archive::pack(title, records));
-    QFile::setPermissions(f.app.file(slotName(9)), QFileDevice::ReadOwner);
+    QFile::setPermissions(f.app.file(paths::slotFile(9)), QFileDevice::ReadOwner);
     frmQE &w = f.open();
     const QStringList shown = f.levelShown();
     const QList<QByteArray> before = f.appFiles();
@@ -533,8 +532,7 @@ TEST(LevelArchive, OpenThatCannotWriteASlotSaysSoAndStops)
     f.click(w.cmdLoadArch);
 
     ASSERT_EQ(f.dialogs.messages.size(), 1u);
-    expectMessage(f.dialogs.messages[0], "Uwaga!", QString::fromUtf8("Nie można zapisać pliku:\n") + f.app.file(slotName(9)),
-                  MsgIcon::Critical);
+    expectWriteWarning(f.dialogs.messages[0], f.app.file(paths::slotFile(9)));
     const QList<QByteArray> after = f.appFiles();
     for (int n = 1; n <= 32; ++n)
         EXPECT_EQ(after[n - 1], n <= 8 ? records[n - 1] : before[n - 1]) << n;
@@ -562,7 +560,7 @@ TEST(LevelArchive, OpenOnLevel32AndWithTheColoursLocked)
     EXPECT_FALSE(w.chkOstatni->isEnabled());
     EXPECT_EQ(w.lblKolor[0]->text(), colour);
     f.click(w.optEtapNR[0]); // the kept colours reach level 32's slot
-    EXPECT_EQ(QString::number(quint8(f.app.read(slotName(32))[16])), colour);
+    EXPECT_EQ(QString::number(quint8(f.app.read(paths::slotFile(32))[16])), colour);
 }
 
 TEST(LevelArchive, ControlBytesInTitlesKeepEveryLength)
@@ -571,7 +569,7 @@ TEST(LevelArchive, ControlBytesInTitlesKeepEveryLength)
     QByteArray title;
     for (int i = 0; i < 60; ++i)
         title.append(char(i % 32)); // NUL, tabs, line feeds ...
-    f.app.write("PLIKI/QE1.DTA", title);
+    f.app.write(paths::kTitleText, title);
     levelrecord::Records records;
     for (int n = 1; n <= 32; ++n)
         records[n - 1] = slotRecord(n);
@@ -580,11 +578,11 @@ TEST(LevelArchive, ControlBytesInTitlesKeepEveryLength)
     frmQE &w = f.open();
     f.choose(file);
     f.click(w.cmdLoadArch);
-    EXPECT_EQ(f.app.read("PLIKI/QE1.DTA").size(), 60);
+    EXPECT_EQ(f.app.read(paths::kTitleText).size(), 60);
     const QString again = f.outside("again.qea");
     f.choose(again);
     f.click(w.cmdSaveArch);
     EXPECT_EQ(readFile(again).size(), 29852);
     ASSERT_TRUE(f.close());
-    EXPECT_EQ(f.app.read("PLIKI/QE1.DTA").size(), 60);
+    EXPECT_EQ(f.app.read(paths::kTitleText).size(), 60);
 }

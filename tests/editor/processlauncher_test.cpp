@@ -1,4 +1,5 @@
 #include "editor/processlauncher.h"
+#include "level/paths.h"
 #include "support/tempappdir.h"
 
 #include <QElapsedTimer>
@@ -12,10 +13,10 @@ TEST(ProcessLauncher, StartsTheScriptDetachedInTheGivenFolder)
     TempAppDir app;
     app.makeFolder("PLIKI");
     const QString note = app.file("note.txt");
-    app.write("PLIKI/QE3.BAT", QStringLiteral("pwd > '%1.part'; echo \"$#\" >> '%1.part'; mv '%1.part' '%1'\n").arg(note).toUtf8());
+    app.write(paths::kEmulatorScript, QStringLiteral("pwd > '%1.part'; echo \"$#\" >> '%1.part'; mv '%1.part' '%1'\n").arg(note).toUtf8());
 
     ProcessLauncher launcher;
-    launcher.start("/bin/sh", {app.file("PLIKI/QE3.BAT")}, app.path());
+    launcher.start("/bin/sh", {app.file(paths::kEmulatorScript)}, app.path());
     QElapsedTimer waited;
     waited.start();
     while (!QFile::exists(note) && waited.elapsed() < 10000)

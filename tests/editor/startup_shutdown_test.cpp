@@ -1,8 +1,10 @@
-#include "editor/colours/dlgpaleta.h"
+#include "editor/dlgpaleta.h"
+#include "level/paths.h"
 #include "editor/frmzestawy.h"
 #include "editor/widgets/clicklabel.h"
 #include "editor/widgets/textbox.h"
 #include "support/editorfixture.h"
+#include "support/levels.h"
 
 #include <QDir>
 #include <QEvent>
@@ -35,7 +37,6 @@ private:
     QHash<QObject *, QString> names_;
 };
 
-QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 
 QStringList titleLines(frmQE &w)
 {
@@ -63,7 +64,7 @@ TEST(StartUp, FoldersAndFirstDialogLocation)
     EXPECT_EQ(w.strKatalogIO, QDir(f.app.parent()).absolutePath());
     EXPECT_FALSE(w.strKatalogIO.contains(".."));
     EXPECT_FALSE(w.strKatalogIO.endsWith('/'));
-    EXPECT_EQ(w.appPath("PLIKI/QE1.DTA"), w.strKatalogApp + "/PLIKI/QE1.DTA");
+    EXPECT_EQ(w.appPath(paths::kTitleText), w.strKatalogApp + "/PLIKI/QE1.DTA");
 }
 
 TEST(StartUp, TitleTextFileOfEachSize)
@@ -88,7 +89,7 @@ TEST(StartUp, TitleTextFileOfEachSize)
         EditorFixture f;
         f.app.makeDataFolders();
         if (c.size >= 0)
-            f.app.write("PLIKI/QE1.DTA", bytes.left(c.size));
+            f.app.write(paths::kTitleText, bytes.left(c.size));
         EXPECT_EQ(titleLines(f.open()), c.lines);
     }
 }
@@ -100,14 +101,14 @@ TEST(StartUp, TitleTextIsWindows1250)
     QByteArray bytes = sixtyBytes();
     bytes[0] = char(0xAF); // Ż
     bytes[1] = char(0xB9); // ą
-    f.app.write("PLIKI/QE1.DTA", bytes);
+    f.app.write(paths::kTitleText, bytes);
     EXPECT_TRUE(f.open().txtAutorGry[0]->text().startsWith(QString::fromUtf8("Żą")));
 }
 
 TEST(StartUp, BadDataFoldersNeverStopStartUp)
 {
     EditorFixture f;
-    f.app.makeFolder("PLIKI/QE1.DTA");
+    f.app.makeFolder(paths::kTitleText);
     frmQE &w = f.open();
     EXPECT_EQ(w.txtAutorGry[0]->text(), "TESMA ROREVEDERIR!  ");
     EXPECT_EQ(w.windowTitle(), "Tesma Rorevederir [wersja 1.0.2]");
@@ -117,14 +118,14 @@ TEST(Shutdown, WritesTheTitleTextAndFormatsAShortLine)
 {
     EditorFixture f;
     f.app.makeDataFolders();
-    f.app.write("PLIKI/QE1.DTA", sixtyBytes());
+    f.app.write(paths::kTitleText, sixtyBytes());
     frmQE &w = f.open();
     w.txtAutorGry[1]->setText("abc"); // as when the window closes while a line is being shortened
     w.txtAutorGry[2]->setText(QString::fromUtf8("żółw ąę              "));
     ASSERT_TRUE(f.close());
     QByteArray expected = QByteArray("LINE ONE  ABCDEFGHIJ") + QByteArray("ABC") + QByteArray(17, ' ');
     expected += QByteArray("\xbf\xf3\xb3w \xb9\xea") + QByteArray(13, ' '); // taken as it stands, 20 characters
-    EXPECT_EQ(f.app.read("PLIKI/QE1.DTA"), expected);
+    EXPECT_EQ(f.app.read(paths::kTitleText), expected);
     EXPECT_TRUE(f.dialogs.messages.empty());
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(w.zestawy()->isVisible());
@@ -136,7 +137,7 @@ TEST(Shutdown, UnchangedWindowStillSavesWithoutAsking)
     f.app.makeDataFolders();
     f.open();
     ASSERT_TRUE(f.close());
-    EXPECT_EQ(f.app.read("PLIKI/QE1.DTA"), QByteArray("TESMA ROREVEDERIR!  ") + QByteArray(40, ' '));
+    EXPECT_EQ(f.app.read(paths::kTitleText), QByteArray("TESMA ROREVEDERIR!  ") + QByteArray(40, ' '));
     EXPECT_TRUE(f.dialogs.messages.empty());
 }
 
@@ -149,19 +150,19 @@ TEST(Shutdown, FailedWriteAsksBeforeLosingWork)
         {"no PLIKI folder", [](TempAppDir &a) { a.makeFolder("ETAPY"); }},
         {"read-only file", [](TempAppDir &a) {
              a.makeDataFolders();
-             a.write("PLIKI/QE1.DTA", sixtyBytes());
-             QFile::setPermissions(a.file("PLIKI/QE1.DTA"), QFileDevice::ReadOwner);
+             a.write(paths::kTitleText, sixtyBytes());
+             QFile::setPermissions(a.file(paths::kTitleText), QFileDevice::ReadOwner);
          }},
         {"folder in the file's place", [](TempAppDir &a) {
              a.makeFolder("ETAPY");
-             a.makeFolder("PLIKI/QE1.DTA");
+             a.makeFolder(paths::kTitleText);
          }},
     };
     for (const auto &failure : failures) {
         SCOPED_TRACE(failure.name);
         EditorFixture f;
         failure.prepare(f.app);
-        const QByteArray before = f.app.read("PLIKI/QE1.DTA");
+        const QByteArray before = f.app.read(paths::kTitleText);
         frmQE &w = f.open();
 
         f.dialogs.answers = {MsgAnswer::No};
@@ -169,19 +170,19 @@ TEST(Shutdown, FailedWriteAsksBeforeLosingWork)
         ASSERT_EQ(f.dialogs.messages.size(), 1u);
         const MessageBoxSpec &question = f.dialogs.messages[0];
         EXPECT_EQ(question.title, "Uwaga!");
-        EXPECT_EQ(question.text, QString::fromUtf8("Nie można zapisać pliku:\n") + w.appPath("PLIKI/QE1.DTA")
+        EXPECT_EQ(question.text, QString::fromUtf8("Nie można zapisać pliku:\n") + w.appPath(paths::kTitleText)
                                      + QString::fromUtf8("\nZmiany zostaną utracone. Zamknąć mimo to?"));
         EXPECT_EQ(question.icon, MsgIcon::Exclamation);
         EXPECT_EQ(question.buttons, MsgButtons::YesNo);
         EXPECT_EQ(question.defaultAnswer, MsgAnswer::No);
         EXPECT_TRUE(w.isVisible());
-        EXPECT_EQ(f.app.read("PLIKI/QE1.DTA"), before);
+        EXPECT_EQ(f.app.read(paths::kTitleText), before);
 
         f.dialogs.answers = {MsgAnswer::Yes};
         EXPECT_TRUE(f.close());
         EXPECT_FALSE(w.isVisible());
         EXPECT_EQ(f.dialogs.messages.size(), 2u);
-        EXPECT_EQ(f.app.read("PLIKI/QE1.DTA"), before);
+        EXPECT_EQ(f.app.read(paths::kTitleText), before);
     }
 }
 

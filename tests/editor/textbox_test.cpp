@@ -1,6 +1,7 @@
 #include "editor/widgets/boardwidget.h"
 #include "editor/widgets/textbox.h"
 #include "support/editorfixture.h"
+#include "support/levels.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,7 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 
 // Clicks into a box, selects everything and deletes it, as a designer would
 // before typing a new text.

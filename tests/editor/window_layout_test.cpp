@@ -1,4 +1,4 @@
-#include "editor/colours/dlgpaleta.h"
+#include "editor/dlgpaleta.h"
 #include "editor/frmzestawy.h"
 #include "editor/placeholders.h"
 #include "editor/widgets/boardwidget.h"
@@ -50,8 +50,9 @@ void check(const std::vector<Expected> &table)
         EXPECT_EQ(actual, e.rect);
         EXPECT_EQ(!e.widget->isHidden(), e.visible);
         EXPECT_EQ(e.widget->isEnabled(), e.enabled);
-        if (!e.caption.isNull())
+        if (!e.caption.isNull()) {
             EXPECT_EQ(captionOf(e.widget), e.caption);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "level/boardrules.h"
 #include "level/levelrecord.h"
+#include "support/levels.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -36,9 +37,7 @@ TEST(LevelRecord, LayoutByteByByte)
     expected[832] = 99;
     expected[833] = 2;
     expected[834] = 2;
-    const char greeting[] = {48, 47, 55, 47, 36, 58, 37, 46, 41, 33, 1};
-    for (int i = 0; i < 11; ++i)
-        expected[835 + 11 + i] = greeting[i];
+    expected.replace(835 + 11, 11, greetingCodes());
     EXPECT_EQ(record, expected);
 }
 
@@ -114,6 +113,21 @@ TEST(BoardRules, BorderCorrection)
     EXPECT_EQ(boardrules::borderCells()[1], 760);
     EXPECT_EQ(boardrules::borderCells()[80], 40);
     EXPECT_EQ(boardrules::borderCells()[81], 79);
+}
+
+TEST(BoardRules, OnlyTheInverseHeroineBecomesTheStandardOne)
+{
+    const struct {
+        int before, after;
+    } cases[] = {{191, 63}, {63, 63}, {190, 190}, {127, 127}, {255, 255}, {135, 135}};
+    Board board{};
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        board[40 + i] = cases[i].before;
+    board[0] = 191; // the border too: the heroine pass does not know the border
+    boardrules::standardHeroines(board);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(board[40 + i], cases[i].after) << cases[i].before;
+    EXPECT_EQ(board[0], 63);
 }
 
 TEST(BoardRules, ClearedBoardPattern)

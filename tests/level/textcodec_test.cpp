@@ -1,4 +1,5 @@
 #include "level/textcodec.h"
+#include "support/levels.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,6 @@ QByteArray bytes(std::initializer_list<int> codes)
         result.append(char(c));
     return result;
 }
-QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 } // namespace
 
 TEST(TextCodec, EncodesByRangeRuleAndLetterTable)
@@ -62,8 +62,7 @@ TEST(TextCodec, DecodesByRangeRuleAndLetterTable)
 TEST(TextCodec, GreetingEncodesToScreenCodes)
 {
     const QString greeting = blanks(11) + "POWODZENIA!" + blanks(10);
-    const QByteArray codes = QByteArray(11, 0) + bytes({48, 47, 55, 47, 36, 58, 37, 46, 41, 33, 1})
-                             + QByteArray(10, 0);
+    const QByteArray codes = QByteArray(11, 0) + greetingCodes() + QByteArray(10, 0);
     EXPECT_EQ(KodujTekst(greeting), codes);
     EXPECT_EQ(DekodujTekst(codes), greeting);
 }

@@ -3,6 +3,7 @@
 #include "editor/dialogs.h"
 
 #include <QStringList>
+#include <QWidget>
 #include <deque>
 #include <vector>
 
@@ -14,11 +15,13 @@ public:
     std::deque<MsgAnswer> answers;
     std::deque<QString> files;
     std::vector<MessageBoxSpec> messages;
+    std::vector<bool> shownOverItsWindow; // per message: was the window on screen when it came
     std::vector<FileDialogSpec> fileDialogs;
 
-    MsgAnswer message(QWidget *, const MessageBoxSpec &spec) override
+    MsgAnswer message(QWidget *parent, const MessageBoxSpec &spec) override
     {
         messages.push_back(spec);
+        shownOverItsWindow.push_back(parent && parent->isVisible());
         if (answers.empty())
             return spec.defaultAnswer;
         const MsgAnswer answer = answers.front();

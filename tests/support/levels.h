@@ -7,6 +7,9 @@
 // Texts and levels that many tests start from.
 inline QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 
+// "POWODZENIA!", the initial greeting, in the game's codes.
+inline QByteArray greetingCodes() { return QByteArray::fromRawData("\x30\x2F\x37\x2F\x24\x3A\x25\x2E\x29\x21\x01", 11); }
+
 // Walls 5 around earth, with the colours, masks, flag and world given and blank texts.
 inline levelrecord::Level plainLevel(int world = 0, int masks = 1, int flag = 0, int colourBase = 2)
 {

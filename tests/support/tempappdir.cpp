@@ -1,5 +1,7 @@
 #include "support/tempappdir.h"
 
+#include "level/paths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +19,7 @@ void TempAppDir::makeFolder(const QString &relative) const
 
 void TempAppDir::makeDataFolders() const
 {
-    for (const char *folder : {"PLIKI/PALETY", "ETAPY", "OBIEKTY/KIV_EXPORT"})
+    for (const QString &folder : paths::dataFolders())
         makeFolder(folder);
 }
 

@@ -1,7 +1,13 @@
-#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QtGlobal>
 #include <gtest/gtest.h>
+
+// One main for every test binary, on the smallest application its tests
+// need: QE_TEST_APPLICATION is QCoreApplication, QGuiApplication or QApplication.
+#define QE_STRINGIFY(x) #x
+#define QE_HEADER(x) QE_STRINGIFY(x)
+#include QE_HEADER(QE_TEST_APPLICATION)
 
 int main(int argc, char **argv)
 {
@@ -11,7 +17,7 @@ int main(int argc, char **argv)
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && QDir(runtime).exists())
         QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QApplication app(argc, argv);
+    QE_TEST_APPLICATION app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/paths.h"
 #include "support/tempappdir.h"
 
 #include <QImage>
@@ -7,7 +8,7 @@
 // Tile sheets for tests: 128 tiles of 32 x 32 in one row, each tile one
 // colour that tells its sheet (seed) and its tile code apart.
 namespace tilesheets {
-inline const QString kExport = QStringLiteral("OBIEKTY/KIV_EXPORT/");
+inline const QString kExport = paths::kTileSetFolder + QLatin1Char('/');
 
 QRgb tileColour(int seed, int code);
 QImage sheet(int seed);

@@ -1,10 +1,11 @@
-#include "editor/colours/kolory.h"
-#include "editor/colours/paleta.h"
-#include "editor/tilesets.h"
+#include "rules/kolory.h"
+#include "rules/paleta.h"
+#include "rules/tilesets.h"
 #include "game/gamelayout.h"
 #include "level/levelrecord.h"
 #include "support/tempappdir.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -173,4 +174,31 @@ TEST_F(SampleApp, EmulatorScriptRunsAnInstalledEmulatorOnTheTestFile)
     fake.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(run(&errors), 0) << errors.toStdString();
     EXPECT_EQ(app.read("called"), (QDir(app.path()).canonicalPath() + " PLIKI/TEST.XEX\n").toUtf8());
+}
+
+// A change meant to keep the sample folder as it is must keep every byte; a
+// deliberate change of the generator updates this table.
+TEST_F(SampleApp, EveryFileIsByteForByteAsBefore)
+{
+    const struct {
+        const char *file;
+        const char *sha256;
+    } golden[] = {
+        {"ETAPY/QETAP.1", "fb44b4b1dbf6cf479639da48d39bce9c651723f7e3c81a5767c44236445832e9"},
+        {"OBIEKTY/KIV_EXPORT/FNT01.KIV.ND", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"OBIEKTY/KIV_EXPORT/FNT01.KIV.ND.KOLORY", "eab64a02a5e034950e5a39d300ae5ee35ce492f243424b0bc27b57005d07f189"},
+        {"OBIEKTY/KIV_EXPORT/FNT01.KIV.ND.TILES.BMP", "e068d7d7833ba1809c98e3a78c8a4cded6d4a1a4f9c091a3c9505aa51f60fcd1"},
+        {"OBIEKTY/KIV_EXPORT/FNT11.KIV.ND", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"OBIEKTY/KIV_EXPORT/FNT11.KIV.ND.KOLORY", "e9a3ed97aac927cf8f828b1e40fb95ffc729b1bf7f25e1cdf449b8b96ef17bb1"},
+        {"OBIEKTY/KIV_EXPORT/FNT11.KIV.ND.TILES.BMP", "5d1edf557b63f2f0f1b940d87350ff51a5aeaec0b2c69e6d38da701ddc28dc67"},
+        {"OBIEKTY/KIV_EXPORT/FNT21.KIV.ND", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"OBIEKTY/KIV_EXPORT/FNT21.KIV.ND.KOLORY", "4165f6aa91a367ac9df252c389d724298da3a46258dec3e3cb756d77fd696bb8"},
+        {"OBIEKTY/KIV_EXPORT/FNT21.KIV.ND.TILES.BMP", "e2b092f2d8d2f975a82a489b329a3380a47b9aa837da1ab6d9f5e965289ff4e5"},
+        {"PLIKI/PALETY/Qorvel.act", "d5f85eeaf9ba73e40ff7d0b00f815dec79a41f99aef5db5b17cd7c3a9629f1d8"},
+        {"PLIKI/QE2.DTA", "e00e45c8744dc5454c4ff04982833794ffe27c8413e32c6191135c621001180b"},
+        {"PLIKI/QE3.BAT", "9e62e3f340789e97b4861051e9e6f76c7aa3b1b2f43d591bc21fff00d820cc7d"},
+    };
+    for (const auto &g : golden)
+        EXPECT_EQ(QCryptographicHash::hash(app.read(g.file), QCryptographicHash::Sha256).toHex(), QByteArray(g.sha256)) << g.file;
+    EXPECT_EQ(QDir(app.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), (QStringList{"ETAPY", "OBIEKTY", "PLIKI"}));
 }

@@ -1,5 +1,6 @@
-#include "editor/colours/dlgpaleta.h"
+#include "editor/dlgpaleta.h"
 
+#include "rules/kolory.h"
 #include "editor/cursors.h"
 #include "editor/fonts.h"
 #include "editor/widgets/clicklabel.h"
@@ -80,9 +81,7 @@ void dlgPaleta::Wypelnij(const colours::Paleta &paleta, const QColor &current, c
 
 void dlgPaleta::picPaleta_Click(int j)
 {
-    if (editedRegister && editedRegister() == kPanelRegister)
-        j = (j / 8) * 8 + 2;
-    const ClickLabel *cell = picPaleta[j];
+    const ClickLabel *cell = picPaleta[colours::paletteCellFor(editedRegister ? editedRegister() : -1, j)];
     emit colourChosen(cell->tag().toInt());
     showChosen(backColour(cell), cell->tag());
 }

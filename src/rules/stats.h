@@ -1,5 +1,7 @@
 #pragma once
 
+#include "level/tilecodes.h"
+
 #include <QList>
 #include <QString>
 
@@ -16,11 +18,9 @@ constexpr int kLabelCount = 11;   // lblInfo(0..10)
 constexpr int kIconCount = 10;    // imgInfo(0..9)
 constexpr int kMasksLabel = 2;    // masks on the board
 constexpr int kCollectLabel = 3;  // masks to collect, mirrors hscMonet
-constexpr int kMasksMin = 1;      // hscMonet's range
-constexpr int kMasksMax = 99;
 
 // Tiles that may stand on the board only once, in the order their rules run.
-constexpr std::array<int, 4> kOneOfTiles = {56, 63, 9, 57};
+constexpr std::array<int, 4> kOneOfTiles = {tilecode::kMachine, tilecode::kHeroine, tilecode::kExit, tilecode::kTorch};
 
 struct Label {
     QString text;
@@ -37,7 +37,7 @@ struct Recount {
     // colour is the recount's.
     std::array<Label, kLabelCount> labels;
     std::array<OneOf, kOneOfTiles.size()> oneOf; // same order as kOneOfTiles
-    // The buffer's new code (tiles::kEarth) when a one-of rule reset it;
+    // The buffer's new code (earth) when a one-of rule reset it;
     // empty when the buffer stays as it is.
     std::optional<int> newBufferCode;
 };

@@ -1,6 +1,7 @@
-#include "editor/colours/kolory.h"
+#include "rules/kolory.h"
 
 #include "level/fileio.h"
+#include "level/paths.h"
 
 namespace colours {
 
@@ -12,14 +13,12 @@ const Kolory KoloryDomyslne = {{
 
 QString exportFolder(const QString &appDir)
 {
-    return appDir + "/OBIEKTY/KIV_EXPORT";
+    return appDir + QLatin1Char('/') + paths::kTileSetFolder;
 }
 
 QString colourFilePath(const QString &appDir, int world)
 {
-    static const char *const names[kWorlds] = {
-        "FNT01.KIV.ND.KOLORY", "FNT11.KIV.ND.KOLORY", "FNT21.KIV.ND.KOLORY"};
-    return exportFolder(appDir) + '/' + names[world];
+    return appDir + QLatin1Char('/') + paths::colourFile(world);
 }
 
 std::optional<KoloryFontu> WczytajKoloryFontu(const QString &appDir, int world)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "level/tilecodes.h"
+
 #include <QString>
 
 #include <array>
@@ -8,11 +10,7 @@
 // shows each of them. Data only; the window builds its controls from it.
 namespace tiles {
 
-constexpr int kTileCount = 64;
-constexpr int kInverseOffset = 128;
 constexpr int kPaletteColumns = 22;
-// Palette position 1, what the eraser paints and the one-of rules fall back to.
-constexpr int kEarth = 1;
 
 enum class PaletteRow { Upper, Lower, Hidden };
 
@@ -22,15 +20,11 @@ struct Tile {
     PaletteRow row;
     int column;      // 0..21 from the left; -1 when hidden
     bool shown() const { return row != PaletteRow::Hidden; }
-    int inverseCode() const { return code + kInverseOffset; }
+    int inverseCode() const { return tilecode::inverse(code); }
 };
 
 // Indexed by code, which is the catalogue order.
-const std::array<Tile, kTileCount> &catalogue();
-
-// The standard code of a board code: 0..63 as they are, 128..191 minus 128;
-// -1 for the codes that have no tile (64..127, 192..255 and anything else).
-int standardCode(int code);
+const std::array<Tile, tilecode::kTiles> &catalogue();
 
 // The hidden buffer label's form of a code: "$" and upper-case hexadecimal
 // without leading zeros ("$0", "$3F", "$8C").

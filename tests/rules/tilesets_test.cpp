@@ -1,17 +1,20 @@
-#include "bmpwriter.h"
-#include "editor/tilesets.h"
+#include "support/bmpwriter.h"
+#include "rules/tilesets.h"
 #include "support/tempappdir.h"
 #include "support/tilesheets.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <gtest/gtest.h>
 
 using namespace tilesets;
 
 namespace {
 
-const QString kExport = "OBIEKTY/KIV_EXPORT/";
+const QString kExport = paths::kTileSetFolder + QLatin1Char('/');
 
 // Every pixel tells where it came from: sheet tile, x and y inside the tile,
 // and which sheet (seed). No pixel is black.
@@ -39,6 +42,17 @@ QImage expectedTile(int t, int width = kSheetWidth, int height = kTileSize, int 
             tile.setPixel(x, y, sx < width && y < height ? sheetPixel(sx, y, seed) : qRgb(0, 0, 0));
         }
     return tile;
+}
+
+QByteArray imageBytes(const QImage &image, const char *format, bool progressive = false)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(image);
+    return bytes;
 }
 
 void expectEmpty(const WorldTiles &tiles, const std::string &what)
@@ -125,7 +139,8 @@ TEST(TileSets, TransparentPixelsShowOverBlack)
 
 TEST(TileSets, PixelsNamingAColourPastTheTableAreBlack)
 {
-    // An 8-bit sheet with a table of two colours, whose second tile names colour 200.
+    // An 8-bit sheet with a table of two colours, whose second tile names
+    // every colour from 2 to 255.
     QImage sheet(2 * kTileSize, kTileSize, QImage::Format_RGB32);
     sheet.fill(qRgb(200, 100, 50));
     sheet.setPixel(kTileSize, 0, qRgb(10, 20, 30));
@@ -133,7 +148,7 @@ TEST(TileSets, PixelsNamingAColourPastTheTableAreBlack)
     const qsizetype pixelsAt = bytes.size() - qsizetype(sheet.width()) * sheet.height(); // rows need no padding
     for (int y = 0; y < kTileSize; ++y)
         for (int x = kTileSize; x < 2 * kTileSize; ++x)
-            bytes[pixelsAt + y * sheet.width() + x] = char(200);
+            bytes[pixelsAt + y * sheet.width() + x] = char(2 + (y * kTileSize + x) % 254);
     TempAppDir app;
     app.write("P.BMP", bytes);
     const WorldTiles tiles = loadSheet(app.file("P.BMP"));
@@ -212,6 +227,34 @@ TEST(TileSets, UnusableSheetLeavesTheWorldEmpty)
     app.makeFolder("A.ND.TILES.BMP");
     expectEmpty(loadSheet(app.file("A.ND.TILES.BMP")), "folder");
     expectEmpty(loadSheet(app.file("missing.TILES.BMP")), "missing");
+
+    // A good sheet followed by a sparse stretch that takes it past 64 MB.
+    app.write("big.TILES.BMP", good);
+    ASSERT_TRUE(QFile::resize(app.file("big.TILES.BMP"), (64 << 20) + 1));
+    expectEmpty(loadSheet(app.file("big.TILES.BMP")), "64 MB and one byte");
+}
+
+TEST(TileSets, SheetInAnotherFormatLeavesTheWorldEmpty)
+{
+    // Each of these pictures decodes to a good sheet in its own format.
+    const QImage sheet = patternSheet();
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } forms[] = {
+        {"JPEG", imageBytes(sheet, "JPG")},
+        {"progressive JPEG", imageBytes(sheet, "JPG", true)},
+        {"PNG", imageBytes(sheet, "PNG")},
+    };
+    for (const auto &form : forms) {
+        TempAppDir app;
+        app.write(kExport + "A.ND", QByteArray());
+        app.write(kExport + "A.ND.TILES.BMP", form.bytes);
+        app.write(kExport + "FNT01.KIV.ND.KOLORY", QByteArray("\x01\x02\x03\x04\x05", 5));
+        const auto worlds = WczytajZestawy(app.path());
+        expectEmpty(worlds[0].tiles, form.name);
+        EXPECT_FALSE(worlds[0].kolory) << form.name;
+    }
 }
 
 TEST(TileSets, FirstThreeSetsInNameOrder)
@@ -252,7 +295,6 @@ TEST(TileSets, WorldsAreLoadedFromTheSetsFound)
 {
     const QByteArray five("\x0A\x14\x1E\x28\x32", 5);
     const QByteArray colourFiles[3] = {QByteArray("\x01\x02\x03\x04\x05", 5), five, QByteArray("\x07", 1)};
-    const char *const colourNames[3] = {"FNT01.KIV.ND.KOLORY", "FNT11.KIV.ND.KOLORY", "FNT21.KIV.ND.KOLORY"};
 
     // A set is written with a sheet of the given seed, or without a sheet for -1.
     const struct {
@@ -270,7 +312,7 @@ TEST(TileSets, WorldsAreLoadedFromTheSetsFound)
         TempAppDir app;
         app.makeFolder(kExport);
         for (int w = 0; w < 3; ++w)
-            app.write(kExport + colourNames[w], colourFiles[w]);
+            app.write(paths::colourFile(w), colourFiles[w]);
         for (const auto &[name, seed] : c.sets) {
             app.write(kExport + name, QByteArray()); // the set file itself is never read
             if (seed >= 0)
@@ -283,8 +325,9 @@ TEST(TileSets, WorldsAreLoadedFromTheSetsFound)
             EXPECT_EQ(seedOf(worlds[w].tiles), c.seeds[w]) << c.name << ", world " << w;
             EXPECT_EQ(worlds[w].kolory.has_value(), c.colours[w]) << c.name << ", world " << w;
         }
-        if (worlds[1].kolory)
+        if (worlds[1].kolory) {
             EXPECT_EQ(*worlds[1].kolory, (colours::KoloryFontu{10, 20, 30, 40, 50})) << c.name;
+        }
         EXPECT_EQ(QDir(app.file(kExport)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before) << c.name;
     }
 }

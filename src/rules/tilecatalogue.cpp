@@ -1,4 +1,4 @@
-#include "editor/tilecatalogue.h"
+#include "rules/tilecatalogue.h"
 
 namespace tiles {
 
@@ -14,7 +14,7 @@ constexpr PaletteRow U = PaletteRow::Upper;
 constexpr PaletteRow L = PaletteRow::Lower;
 constexpr PaletteRow H = PaletteRow::Hidden;
 
-constexpr Entry kEntries[kTileCount] = {
+constexpr Entry kEntries[tilecode::kTiles] = {
     {"NIC", U, 1},
     {"ZIEMIA", U, 2},
     {"PUŁAPKA", U, 3},
@@ -81,10 +81,10 @@ constexpr Entry kEntries[kTileCount] = {
     {"TESMA", L, 22},
 };
 
-std::array<Tile, kTileCount> build()
+std::array<Tile, tilecode::kTiles> build()
 {
-    std::array<Tile, kTileCount> tiles;
-    for (int code = 0; code < kTileCount; ++code) {
+    std::array<Tile, tilecode::kTiles> tiles;
+    for (int code = 0; code < tilecode::kTiles; ++code) {
         const Entry &e = kEntries[code];
         tiles[code] = {code, QString::fromUtf8(e.name), e.row, e.place - 1};
     }
@@ -93,19 +93,10 @@ std::array<Tile, kTileCount> build()
 
 } // namespace
 
-const std::array<Tile, kTileCount> &catalogue()
+const std::array<Tile, tilecode::kTiles> &catalogue()
 {
-    static const std::array<Tile, kTileCount> tiles = build();
+    static const std::array<Tile, tilecode::kTiles> tiles = build();
     return tiles;
-}
-
-int standardCode(int code)
-{
-    if (code >= 0 && code < kTileCount)
-        return code;
-    if (code >= kInverseOffset && code < kInverseOffset + kTileCount)
-        return code - kInverseOffset;
-    return -1;
 }
 
 QString hexCodeText(int code)

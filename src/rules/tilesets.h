@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/colours/kolory.h"
+#include "rules/kolory.h"
 
 #include <QImage>
 #include <QString>

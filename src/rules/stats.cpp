@@ -1,6 +1,6 @@
-#include "editor/stats.h"
+#include "rules/stats.h"
 
-#include "editor/tilecatalogue.h"
+#include "level/levelrecord.h"
 
 #include <algorithm>
 
@@ -8,8 +8,11 @@ namespace stats {
 
 namespace {
 
+using namespace tilecode;
+
 // The tile each counting label counts; -1 for label 3, which counts nothing.
-constexpr std::array<int, kLabelCount> kCountedTile = {63, 9, 12, -1, 13, 10, 14, 2, 55, 56, 57};
+constexpr std::array<int, kLabelCount> kCountedTile = {kHeroine, kExit,      kMask,    -1,     kKey,  kDoor,
+                                                       kBomb,    kTrap,      kMagicItem, kMachine, kTorch};
 
 QString presence(bool present, const char *yes, const char *no)
 {
@@ -32,14 +35,14 @@ std::optional<int> masksFromBoard(int labelIndex, int masksOnBoard)
 {
     if (labelIndex != kMasksLabel && labelIndex != kCollectLabel)
         return std::nullopt;
-    return std::clamp(masksOnBoard, kMasksMin, kMasksMax);
+    return std::clamp(masksOnBoard, levelrecord::kMasksMin, levelrecord::kMasksMax);
 }
 
 Recount recount(const QList<int> &boardCodes, int masksToCollect, int bufferCode)
 {
-    std::array<int, tiles::kTileCount> perTile{};
+    std::array<int, kTiles> perTile{};
     for (int code : boardCodes) {
-        const int tile = tiles::standardCode(code);
+        const int tile = standardCode(code);
         if (tile >= 0)
             ++perTile[tile];
     }
@@ -50,17 +53,17 @@ Recount recount(const QList<int> &boardCodes, int masksToCollect, int bufferCode
             r.labels[k].text = QString::number(perTile[kCountedTile[k]]);
     }
     // The heroine, the exit and the torch show whether they are there, not how many.
-    r.labels[0].text = presence(perTile[63] > 0, "ok", "!");
-    r.labels[1].text = presence(perTile[9] > 0, "ok", "!");
-    r.labels[10].text = presence(perTile[57] > 0, "1", "0");
+    r.labels[0].text = presence(perTile[kHeroine] > 0, "ok", "!");
+    r.labels[1].text = presence(perTile[kExit] > 0, "ok", "!");
+    r.labels[10].text = presence(perTile[kTorch] > 0, "1", "0");
     r.labels[kCollectLabel].text = QString::number(masksToCollect);
 
-    r.labels[0].warning = perTile[63] == 0;
-    r.labels[1].warning = perTile[9] == 0;
+    r.labels[0].warning = perTile[kHeroine] == 0;
+    r.labels[1].warning = perTile[kExit] == 0;
     r.labels[kMasksLabel].warning = r.labels[kCollectLabel].warning =
-        masksWarning(perTile[12], masksToCollect);
-    r.labels[4].warning = r.labels[5].warning = perTile[13] < perTile[10];
-    r.labels[8].warning = perTile[55] % 2 != 0;
+        masksWarning(perTile[kMask], masksToCollect);
+    r.labels[4].warning = r.labels[5].warning = perTile[kKey] < perTile[kDoor];
+    r.labels[8].warning = perTile[kMagicItem] % 2 != 0;
 
     // A reset puts earth into the buffer, which no later rule matches.
     int buffer = bufferCode;
@@ -68,8 +71,8 @@ Recount recount(const QList<int> &boardCodes, int masksToCollect, int bufferCode
         const int tile = kOneOfTiles[i];
         const bool present = perTile[tile] > 0;
         r.oneOf[i] = {tile, !present};
-        if (present && tiles::standardCode(buffer) == tile) {
-            buffer = tiles::kEarth;
+        if (present && standardCode(buffer) == tile) {
+            buffer = kEarth;
             r.newBufferCode = buffer;
         }
     }
@@ -97,16 +100,16 @@ const std::array<InfoLabel, kLabelCount> &infoLabels()
 const std::array<InfoIcon, kIconCount> &infoIcons()
 {
     static const std::array<InfoIcon, kIconCount> icons = {{
-        {63, QString::fromUtf8("Czy jest Tesma?"), true},
-        {9, QString::fromUtf8("Czy jest wyjście?"), true},
-        {12, QString::fromUtf8("Maski na ekranie"), true},
-        {12, QString::fromUtf8("Maski do zebrania"), false},
-        {13, QString::fromUtf8("Klucze"), true},
-        {10, QString::fromUtf8("Drzwi"), true},
-        {14, QString::fromUtf8("Bomby"), true},
-        {2, QString::fromUtf8("Pułapki"), true},
-        {55, QString::fromUtf8("Magiczny przedmiot"), true},
-        {56, QString::fromUtf8("Maszyna"), false},
+        {kHeroine, QString::fromUtf8("Czy jest Tesma?"), true},
+        {kExit, QString::fromUtf8("Czy jest wyjście?"), true},
+        {kMask, QString::fromUtf8("Maski na ekranie"), true},
+        {kMask, QString::fromUtf8("Maski do zebrania"), false},
+        {kKey, QString::fromUtf8("Klucze"), true},
+        {kDoor, QString::fromUtf8("Drzwi"), true},
+        {kBomb, QString::fromUtf8("Bomby"), true},
+        {kTrap, QString::fromUtf8("Pułapki"), true},
+        {kMagicItem, QString::fromUtf8("Magiczny przedmiot"), true},
+        {kMachine, QString::fromUtf8("Maszyna"), false},
     }};
     return icons;
 }

@@ -1,4 +1,4 @@
-#include "editor/stats.h"
+#include "rules/stats.h"
 
 #include <gtest/gtest.h>
 
@@ -101,9 +101,10 @@ TEST(StatsRecount, EachCountedTileAndItsInverseCountAlike)
         for (const Recount *r : {&standard, &inverse, &mixed}) {
             EXPECT_EQ(r->labels[c.label].text, c.twoShow) << "tile " << c.tile;
             for (int k = 0; k < kLabelCount; ++k) {
-                if (k != c.label)
+                if (k != c.label) {
                     EXPECT_EQ(r->labels[k].text, count(initialBoard()).labels[k].text)
                         << "tile " << c.tile << " moved label " << k;
+                }
             }
         }
     }

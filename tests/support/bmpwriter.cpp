@@ -1,4 +1,4 @@
-#include "bmpwriter.h"
+#include "support/bmpwriter.h"
 
 #include <QHash>
 #include <QVector>

@@ -1,5 +1,6 @@
-#include "editor/colours/kolory.h"
-#include "editor/colours/paleta.h"
+#include "rules/kolory.h"
+#include "level/paths.h"
+#include "rules/paleta.h"
 #include "support/tempappdir.h"
 
 #include <QDir>
@@ -8,8 +9,6 @@
 using namespace colours;
 
 namespace {
-
-const char *const kPaletteFile = "PLIKI/PALETY/Qorvel.act";
 
 // 768 bytes that differ from the built-in table in every entry.
 Paleta customPalette()
@@ -56,7 +55,7 @@ TEST(Palette, FileIsUsedOnlyWhenItHoldsAWholeTable)
         TempAppDir app;
         app.makeDataFolders();
         if (c.file)
-            app.write(kPaletteFile, *c.file);
+            app.write(paths::kPalette, *c.file);
         EXPECT_EQ(WczytajPalete(app.path()), c.fromFile ? customPalette() : PaletaDomyslna) << c.name;
     }
 }
@@ -64,7 +63,7 @@ TEST(Palette, FileIsUsedOnlyWhenItHoldsAWholeTable)
 TEST(Palette, FolderInPlaceOfTheFileGivesTheBuiltInTable)
 {
     TempAppDir app;
-    app.makeFolder(kPaletteFile);
+    app.makeFolder(paths::kPalette);
     EXPECT_EQ(WczytajPalete(app.path()), PaletaDomyslna);
 }
 
@@ -100,11 +99,8 @@ TEST(WorldColours, EachWorldTakesRegisters4To8FromItsOwnFile)
     for (const auto &c : cases) {
         TempAppDir app;
         app.makeDataFolders();
-        static const char *const files[3] = {"OBIEKTY/KIV_EXPORT/FNT01.KIV.ND.KOLORY",
-                                             "OBIEKTY/KIV_EXPORT/FNT11.KIV.ND.KOLORY",
-                                             "OBIEKTY/KIV_EXPORT/FNT21.KIV.ND.KOLORY"};
-        app.write(files[c.world], c.file);
-        const QStringList before = QDir(app.file("OBIEKTY/KIV_EXPORT")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        app.write(paths::colourFile(c.world), c.file);
+        const QStringList before = QDir(app.file(paths::kTileSetFolder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
         const Kolory k = WczytajKolory(app.path());
         for (int w = 0; w < 3; ++w) {
@@ -114,13 +110,25 @@ TEST(WorldColours, EachWorldTakesRegisters4To8FromItsOwnFile)
             for (int r : {0, 1, 2, 3, 9, 10, 11})
                 EXPECT_EQ(k[w][r], KoloryDomyslne[w][r]) << c.name;
         }
-        EXPECT_EQ(QDir(app.file("OBIEKTY/KIV_EXPORT")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        EXPECT_EQ(QDir(app.file(paths::kTileSetFolder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     }
 }
 
 TEST(WorldColours, FolderInPlaceOfAColourFileChangesNothing)
 {
     TempAppDir app;
-    app.makeFolder("OBIEKTY/KIV_EXPORT/FNT01.KIV.ND.KOLORY");
+    app.makeFolder(paths::colourFile(0));
     EXPECT_EQ(WczytajKolory(app.path()), KoloryDomyslne);
+}
+
+TEST(ColourRegisters, PanelTakesTheThirdCellOfTheRowClicked)
+{
+    const struct {
+        int colourRegister, cell, chosen;
+    } cases[] = {
+        {11, 0, 2}, {11, 2, 2}, {11, 7, 2}, {11, 8, 10}, {11, 127, 122},
+        {0, 7, 7}, {4, 127, 127}, {10, 8, 8},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(colours::paletteCellFor(c.colourRegister, c.cell), c.chosen) << c.colourRegister << "/" << c.cell;
 }

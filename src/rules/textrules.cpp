@@ -1,4 +1,4 @@
-#include "editor/textrules.h"
+#include "rules/textrules.h"
 
 namespace textrules {
 
@@ -14,14 +14,14 @@ QString padRight(const QString &text, int width)
 {
     QString result = upper(text);
     if (result.size() < width)
-        result += QString(width - result.size(), QLatin1Char(' '));
+        result += blanks(width - int(result.size()));
     return result;
 }
 
 QString FormatujPowitanie(const QString &text)
 {
-    const int lead = (kGreetingWidth + 1 - int(text.size())) / 2;
-    return padRight(QString(qMax(lead, 0), QLatin1Char(' ')) + text, kGreetingWidth);
+    const int lead = (levelrecord::kGreetingLength + 1 - int(text.size())) / 2;
+    return padRight(blanks(qMax(lead, 0)) + text, levelrecord::kGreetingLength);
 }
 
 } // namespace textrules

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/colours/paleta.h"
+#include "rules/paleta.h"
 
 #include <QWidget>
 #include <array>
@@ -15,9 +15,6 @@ class QPushButton;
 class dlgPaleta : public QWidget {
     Q_OBJECT
 public:
-    // "panel" takes one value per hue: hue * 16 + 4.
-    static constexpr int kPanelRegister = 11;
-
     dlgPaleta();
 
     std::array<QLabel *, 24> lblPaleta{};

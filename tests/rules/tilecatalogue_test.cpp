@@ -1,4 +1,4 @@
-#include "editor/tilecatalogue.h"
+#include "rules/tilecatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -39,14 +39,15 @@ TEST(TileCatalogue, TwentyTilesAreHidden)
                                   50, 51, 52, 53, 54, 58, 59, 60, 61, 62};
     for (const Tile &t : catalogue()) {
         EXPECT_EQ(t.shown(), hidden.count(t.code) == 0) << t.code;
-        if (!t.shown())
+        if (!t.shown()) {
             EXPECT_EQ(t.column, -1) << t.code;
+        }
     }
 }
 
 TEST(TileCatalogue, EntriesAreInCodeOrderWithTheirNames)
 {
-    for (int code = 0; code < kTileCount; ++code) {
+    for (int code = 0; code < tilecode::kTiles; ++code) {
         EXPECT_EQ(catalogue()[code].code, code);
         EXPECT_EQ(catalogue()[code].inverseCode(), code + 128);
         EXPECT_FALSE(catalogue()[code].name.isEmpty()) << code;
@@ -68,19 +69,7 @@ TEST(TileCatalogue, EntriesAreInCodeOrderWithTheirNames)
     std::set<QString> names;
     for (const Tile &t : catalogue())
         names.insert(t.name);
-    EXPECT_EQ(names.size(), std::size_t(kTileCount)) << "tile names must differ";
-}
-
-TEST(TileCatalogue, StandardCodeFoldsInverseCodesAndRejectsCodesWithoutTile)
-{
-    const struct {
-        int code, standard;
-    } cases[] = {
-        {0, 0}, {63, 63}, {128, 0}, {140, 12}, {191, 63},
-        {64, -1}, {127, -1}, {192, -1}, {255, -1}, {-1, -1}, {319, -1},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(standardCode(c.code), c.standard) << c.code;
+    EXPECT_EQ(names.size(), std::size_t(tilecode::kTiles)) << "tile names must differ";
 }
 
 TEST(TileCatalogue, HexCodeTextIsUpperCaseWithoutLeadingZeros)

@@ -1,6 +1,7 @@
-#include "editor/colours/paleta.h"
+#include "rules/paleta.h"
 
 #include "level/fileio.h"
+#include "level/paths.h"
 
 namespace colours {
 
@@ -72,7 +73,7 @@ const Paleta PaletaDomyslna = opaque(kDefaultRgb);
 
 QString paletteFilePath(const QString &appDir)
 {
-    return appDir + "/PLIKI/PALETY/Qorvel.act";
+    return appDir + QLatin1Char('/') + paths::kPalette;
 }
 
 Paleta paletteFromFile(const QString &path)

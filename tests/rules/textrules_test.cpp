@@ -1,12 +1,8 @@
-#include "editor/textrules.h"
+#include "rules/textrules.h"
 
 #include <gtest/gtest.h>
 
 using namespace textrules;
-
-namespace {
-QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
-}
 
 TEST(TextRules, GreetingIsCentredWithTheOddBlankOnTheLeft)
 {

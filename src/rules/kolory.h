@@ -1,13 +1,24 @@
 #pragma once
 
+#include "level/levelrecord.h"
+
 #include <QString>
 #include <array>
 #include <optional>
 
 namespace colours {
 
-constexpr int kWorlds = 3;
-constexpr int kRegisters = 12;
+constexpr int kWorlds = levelrecord::kWorlds;
+constexpr int kRegisters = levelrecord::kColourCount;
+
+// "panel" takes one value per hue, hue * 16 + 4: a click anywhere in a row
+// of the palette dialog picks the row's third cell.
+constexpr int kPanelRegister = 11;
+constexpr int kPaletteColumns = 8;
+constexpr int paletteCellFor(int colourRegister, int cell)
+{
+    return colourRegister == kPanelRegister ? cell / kPaletteColumns * kPaletteColumns + 2 : cell;
+}
 
 // The standard Atari colour value of each colour register in each world.
 using Kolory = std::array<std::array<quint8, kRegisters>, kWorlds>;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "editor/dialogs.h"
+
+#include <gtest/gtest.h>
+
+// Checks of what the editor asked through its dialogs.
+inline void expectMessage(const MessageBoxSpec &message, const QString &title, const QString &text, MsgIcon icon,
+                          MsgButtons buttons = MsgButtons::Ok)
+{
+    EXPECT_EQ(message.title, title);
+    EXPECT_EQ(message.text, text);
+    EXPECT_EQ(message.icon, icon);
+    EXPECT_EQ(message.buttons, buttons);
+}
+
+// The box of every write that failed.
+inline void expectWriteWarning(const MessageBoxSpec &message, const QString &path)
+{
+    expectMessage(message, "Uwaga!", QString::fromUtf8("Nie można zapisać pliku:\n") + path, MsgIcon::Critical);
+}
+
+inline void expectFileDialog(const FileDialogSpec &dialog, const QString &filter, const QString &fileName,
+                             const QString &startLocation)
+{
+    EXPECT_EQ(dialog.filter, filter);
+    EXPECT_EQ(dialog.fileName, fileName);
+    EXPECT_EQ(dialog.startLocation, startLocation);
+}
