@@ -6,18 +6,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
-namespace {
-QString scratchTemplate()
-{
-    const QFileInfo shm(QStringLiteral("/dev/shm"));
-    const QString base = shm.isDir() && shm.isWritable() ? shm.filePath() : QDir::tempPath();
-    return base + QStringLiteral("/qe-fuzz-XXXXXX");
-}
-} // namespace
-
-ScratchAppFolder::ScratchAppFolder() : dir_(scratchTemplate())
+ScratchAppFolder::ScratchAppFolder()
 {
     require(dir_.isValid(), "the scratch folder can be made");
     for (const QString &folder : paths::dataFolders())

@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 
 // An application folder with the editor's data folders, made once for a
-// fuzzing process, in memory (/dev/shm) where the machine has it. Each input
-// is written to a file in it and read back through the editor's own
-// path-based readers, as the editor reads the user's files.
+// fuzzing process in the temporary folder (fuzz/run points that to memory).
+// Each input is written to a file in it and read back through the editor's
+// own path-based readers, as the editor reads the user's files.
 class ScratchAppFolder {
 public:
     ScratchAppFolder();
