@@ -45,7 +45,7 @@ std::optional<Head> readHead(const QString &path, qint64 maxBytes)
         return std::nullopt;
     Head head;
     head.size = file->size();
-    head.bytes = file->read(maxBytes);
+    head.bytes = file->read(qMin(maxBytes, head.size));
     return head;
 }
 

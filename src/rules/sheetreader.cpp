@@ -118,10 +118,19 @@ std::optional<Decoded> decode(const QByteArray &bytes, qint64 tail, char fill)
     SheetDevice device(bytes, tail, fill);
     QImageReader reader(&device);
     readAsBmp(reader);
-    Decoded decoded{reader.read(), false};
-    if (decoded.image.isNull())
+    // Qt leaves the pixels that a picture does not set (runs of an RLE sheet
+    // that end early or skip) as the memory held them, and reuses an image of
+    // the picture's size and format that it is given: those pixels start as 0.
+    const QSize size = reader.size();
+    Decoded decoded{QImage(size.width(), qAbs(size.height()), reader.imageFormat()), false};
+    decoded.image.fill(0);
+    if (!reader.read(&decoded.image))
         return std::nullopt;
     decoded.readTail = device.furthest() > bytes.size();
+    // An indexed picture may name colours past the end of its colour table,
+    // which Qt reads beyond when it compares or paints such a picture; once
+    // converted, those pixels are transparent.
+    decoded.image = decoded.image.convertToFormat(QImage::Format_ARGB32);
     return decoded;
 }
 

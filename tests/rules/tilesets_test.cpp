@@ -172,6 +172,51 @@ TEST(TileSets, TransparentPixelsShowOverBlack)
     EXPECT_EQ(tiles.byCode[0].pixel(1, 1), qRgb(200, 100, 50));
 }
 
+TEST(TileSets, PixelsNamingAColourPastTheTableAreBlack)
+{
+    // An 8-bit sheet with a table of two colours, whose second tile names
+    // every colour from 2 to 255.
+    QImage sheet(2 * kTileSize, kTileSize, QImage::Format_RGB32);
+    sheet.fill(qRgb(200, 100, 50));
+    sheet.setPixel(kTileSize, 0, qRgb(10, 20, 30));
+    QByteArray bytes = writeBmp(sheet, BmpForm::Indexed8);
+    const qsizetype pixelsAt = bytes.size() - qsizetype(sheet.width()) * sheet.height(); // rows need no padding
+    for (int y = 0; y < kTileSize; ++y)
+        for (int x = kTileSize; x < 2 * kTileSize; ++x)
+            bytes[pixelsAt + y * sheet.width() + x] = char(2 + (y * kTileSize + x) % 254);
+    TempAppDir app;
+    app.write("P.BMP", bytes);
+    const WorldTiles tiles = loadSheet(app.file("P.BMP"));
+    ASSERT_TRUE(tiles.loaded);
+    EXPECT_EQ(tiles.byCode[0].pixel(5, 5), qRgb(200, 100, 50));
+    for (int y = 0; y < kTileSize; ++y)
+        for (int x = 0; x < kTileSize; ++x)
+            ASSERT_EQ(tiles.byCode[1].pixel(x, y), qRgb(0, 0, 0)) << x << ", " << y;
+}
+
+TEST(TileSets, PixelsAnRleSheetSkipsTakeItsFirstColour)
+{
+    // Colour 0 red, colour 1 green; the runs give the bottom row in green,
+    // then the bitmap ends and leaves the rows above unset.
+    QImage sheet(2 * kTileSize, kTileSize, QImage::Format_RGB32);
+    sheet.fill(qRgb(200, 0, 0));
+    for (int x = 0; x < sheet.width(); ++x)
+        sheet.setPixel(x, kTileSize - 1, qRgb(0, 200, 0));
+    const QByteArray full = writeBmp(sheet, BmpForm::Rle8);
+    const int pixelsAt = 14 + 40 + 2 * 4;
+    const QByteArray bottomRowThenEnd = QByteArray::fromHex("40010000" "0001");
+    TempAppDir app;
+    app.write("R.BMP", full.left(pixelsAt) + bottomRowThenEnd);
+    const WorldTiles tiles = loadSheet(app.file("R.BMP"));
+    ASSERT_TRUE(tiles.loaded);
+    for (int code : {0, 1}) {
+        EXPECT_EQ(tiles.byCode[code].pixel(3, kTileSize - 1), qRgb(0, 200, 0)) << code;
+        for (int y = 0; y < kTileSize - 1; ++y)
+            for (int x = 0; x < kTileSize; ++x)
+                ASSERT_EQ(tiles.byCode[code].pixel(x, y), qRgb(200, 0, 0)) << code << ": " << x << ", " << y;
+    }
+}
+
 TEST(TileSets, TilesBeyondASmallerSheetAreBlack)
 {
     const struct {
