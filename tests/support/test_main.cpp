@@ -1,4 +1,3 @@
-#include <QDir>
 #include <QFile>
 #include <QtGlobal>
 #include <gtest/gtest.h>
@@ -14,9 +13,11 @@ int main(int argc, char **argv)
     // Listing tests at build time runs this too, outside CTest's environment.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir(runtime).exists())
-        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // Runtime and temporary files of the tests stay inside the build tree.
+    const QString runtime = QStringLiteral(QE_TEST_RUNTIME "/xdg");
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    qputenv("TMPDIR", QE_TEST_RUNTIME "/tmp");
     QE_TEST_APPLICATION app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
