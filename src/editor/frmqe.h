@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -13,6 +14,7 @@
 #include "level/titletext.h"
 #include "rules/kolory.h"
 #include "rules/paleta.h"
+#include "rules/tilesets.h"
 
 class BoardWidget;
 class CheckBox;
@@ -27,9 +29,6 @@ class TextBox;
 class WrapButton;
 class dlgPaleta;
 class frmZestawy;
-namespace tilesets {
-struct ZestawSwiata;
-}
 
 // The editor's main window. It owns the whole state of the level being
 // edited: the board cells hold the tile codes, the swatches the colours, the
@@ -251,6 +250,9 @@ private:
     Dialogs &dialogs_;
     Launcher &launcher_;
     bool warnLevelOneOnShow_ = false;
+    // The tile sets, read and cut from their sheets while the controls are
+    // built; start-up takes them at its tile-set stage.
+    std::future<std::array<tilesets::ZestawSwiata, levelrecord::kWorlds>> tileSetsRead_;
     std::unique_ptr<frmZestawy> frmZestawy_;
     std::unique_ptr<dlgPaleta> dlgPaleta_;
 };
