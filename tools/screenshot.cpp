@@ -17,6 +17,7 @@ int main(int argc, char **argv)
         qWarning("usage: screenshot <application folder> <output.png>");
         return 2;
     }
+    fonts::configure();
     fonts::setUp();
     QtDialogs dialogs;
     ProcessLauncher launcher;

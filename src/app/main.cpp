@@ -8,12 +8,16 @@
 #include <QApplication>
 #include <QScreen>
 #include <climits>
+#include <future>
 
 int main(int argc, char **argv)
 {
     // The editor's data lives beside the program, wherever it is copied.
     const appfolder::Decision appFolder = appfolder::decide(appfolder::runningExecutable(), PATH_MAX);
+    // The font configuration is read while the application opens the display.
+    std::future<void> fontsConfigured = std::async(std::launch::async, fonts::configure);
     QApplication app(argc, argv);
+    fontsConfigured.wait();
     fonts::setUp();
     QtDialogs dialogs;
     if (!appFolder.usable)

@@ -49,7 +49,9 @@ QByteArray fontConfiguration()
     return xml + "</fontconfig>\n";
 }
 
-void useFontConfiguration()
+} // namespace
+
+void configure()
 {
     const QByteArray xml = fontConfiguration();
     FcConfig *config = FcConfigCreate();
@@ -58,11 +60,9 @@ void useFontConfiguration()
         FcConfigSetCurrent(config);
     FcConfigDestroy(config); // the current configuration keeps its own reference
 }
-} // namespace
 
 void setUp()
 {
-    useFontConfiguration();
     // As the application's font, no control lays out its text in the
     // desktop's font first.
     QApplication::setFont(dialog());
