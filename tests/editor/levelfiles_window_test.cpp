@@ -23,6 +23,15 @@ QByteArray slotRecord(int n, int flag = 0)
     return levelrecord::build(plainLevel(0, n, flag, 2 * n));
 }
 
+// Level n's record holds a level with `first` + n masks to collect.
+levelrecord::Records recordsFrom(int first)
+{
+    levelrecord::Records records;
+    for (int n = 1; n <= levelrecord::kLevels; ++n)
+        records[n - 1] = slotRecord(first + n);
+    return records;
+}
+
 QByteArray readFile(const QString &path)
 {
     QFile file(path);
@@ -412,9 +421,7 @@ TEST(LevelArchive, SaveThatCannotBeWrittenSaysSo)
 TEST(LevelArchive, OpenReplacesEverySlotAndTheTitleThenShowsTheCurrentLevel)
 {
     FilesFixture f;
-    levelrecord::Records records;
-    for (int n = 1; n <= 32; ++n)
-        records[n - 1] = slotRecord(40 + n);
+    const levelrecord::Records records = recordsFrom(40);
     const QString file = f.outside("gra.qea");
     writeFile(file, archive::pack(kTitle, records));
     frmQE &w = f.open();
@@ -439,9 +446,7 @@ TEST(LevelArchive, OpenReplacesEverySlotAndTheTitleThenShowsTheCurrentLevel)
 TEST(LevelArchive, OpenThenSaveGivesTheSameBytesForEveryTitleByte)
 {
     FilesFixture f;
-    levelrecord::Records records;
-    for (int n = 1; n <= 32; ++n)
-        records[n - 1] = slotRecord(n);
+    const levelrecord::Records records = recordsFrom(0);
     frmQE &w = f.open();
     for (int first = 32; first < 256; first += 60) {
         SCOPED_TRACE(first);
@@ -504,9 +509,7 @@ TEST(LevelArchive, OpenRefusesAnotherSizeAndChangesNothing)
 TEST(LevelArchive, OpenWithARefusedCurrentRecordStillWritesEveryFile)
 {
     FilesFixture f;
-    levelrecord::Records records;
-    for (int n = 1; n <= 32; ++n)
-        records[n - 1] = slotRecord(40 + n);
+    levelrecord::Records records = recordsFrom(40);
     records[0][832] = 0; // no masks to collect: refused
     const QString file = f.outside("gra.qea");
     writeFile(file, archive::pack(kTitle, records));
@@ -522,9 +525,7 @@ TEST(LevelArchive, OpenWithARefusedCurrentRecordStillWritesEveryFile)
 TEST(LevelArchive, OpenThatCannotWriteASlotSaysSoAndStops)
 {
     FilesFixture f;
-    levelrecord::Records records;
-    for (int n = 1; n <= 32; ++n)
-        records[n - 1] = slotRecord(40 + n);
+    const levelrecord::Records records = recordsFrom(40);
     QByteArray title = QByteArray(60, 'T');
     const QString file = f.outside("gra.qea");
     writeFile(file, archive::pack(title, records));
@@ -548,9 +549,7 @@ TEST(LevelArchive, OpenThatCannotWriteASlotSaysSoAndStops)
 TEST(LevelArchive, OpenOnLevel32AndWithTheColoursLocked)
 {
     FilesFixture f;
-    levelrecord::Records records;
-    for (int n = 1; n <= 32; ++n)
-        records[n - 1] = slotRecord(40 + n);
+    const levelrecord::Records records = recordsFrom(40);
     const QString file = f.outside("gra.qea");
     writeFile(file, archive::pack(kTitle, records));
     frmQE &w = f.open();
@@ -574,9 +573,7 @@ TEST(LevelArchive, ControlBytesInTitlesKeepEveryLength)
     for (int i = 0; i < 60; ++i)
         title.append(char(i % 32)); // NUL, tabs, line feeds ...
     f.app.write(paths::kTitleText, title);
-    levelrecord::Records records;
-    for (int n = 1; n <= 32; ++n)
-        records[n - 1] = slotRecord(n);
+    const levelrecord::Records records = recordsFrom(0);
     const QString file = f.outside("gra.qea");
     writeFile(file, archive::pack(title, records));
     frmQE &w = f.open();
