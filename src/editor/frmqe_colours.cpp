@@ -11,7 +11,6 @@
 #include "editor/widgets/checkbox.h"
 #include "editor/widgets/clicklabel.h"
 #include "editor/widgets/wrapbutton.h"
-#include "level/fileio.h"
 
 #include <QButtonGroup>
 #include <QFileInfo>

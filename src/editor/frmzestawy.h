@@ -1,5 +1,7 @@
 #pragma once
 
+#include "level/levelrecord.h"
+
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -15,7 +17,7 @@ class QLabel;
 class frmZestawy : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kWorlds = 3;
+    static constexpr int kWorlds = levelrecord::kWorlds;
     static constexpr int kPicturesPerWorld = 192;
 
     frmZestawy();

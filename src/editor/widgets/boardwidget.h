@@ -1,5 +1,7 @@
 #pragma once
 
+#include "level/levelrecord.h"
+
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
@@ -14,9 +16,9 @@
 class BoardWidget : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kColumns = 40;
-    static constexpr int kRows = 20;
-    static constexpr int kCells = kColumns * kRows;
+    static constexpr int kColumns = levelrecord::kColumns;
+    static constexpr int kRows = levelrecord::kRows;
+    static constexpr int kCells = levelrecord::kCells;
     static constexpr int kCellSize = 16;
 
     explicit BoardWidget(QWidget *parent = nullptr);
