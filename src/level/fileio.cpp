@@ -2,41 +2,124 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fileio {
 
-bool writeFileAtomic(const QString &path, const QByteArray &data)
+namespace {
+
+// A link is followed to the file it names, even one that does not exist yet,
+// so the link itself stays in place.
+QByteArray finalTarget(const QString &path)
 {
-    // A file without any write permission is read-only for everybody, root
-    // included, as a read-only attribute would make it.
-    const QFileInfo info(path);
-    const auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-    if (info.exists() && (!info.isFile() || !info.isWritable() || !(info.permissions() & anyWrite)))
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(data) != data.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    QFileInfo file(path);
+    for (int depth = 0; depth < 40 && file.isSymLink(); ++depth)
+        file.setFile(file.symLinkTarget());
+    return QFile::encodeName(file.filePath());
 }
 
-namespace {
-// Only plain files are read: not folders, devices or pipes.
-std::unique_ptr<QFile> openPlainFile(const QString &path)
+bool writeAll(int fd, const QByteArray &data)
 {
-    if (!QFileInfo(path).isFile())
+    const char *next = data.constData();
+    qint64 left = data.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, next, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        next += written;
+        left -= written;
+    }
+    return true;
+}
+
+// A new file of a name nobody else uses, beside `target`, so that renaming it
+// over the target never crosses a file system. Created with the usual
+// permissions, which the process's umask trims.
+int createBeside(const QByteArray &target, QByteArray *name)
+{
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        *name = target + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        const int fd = ::open(name->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+// The rename itself reaches the disk only with its folder.
+bool syncFolderOf(const QByteArray &file)
+{
+    const qsizetype slash = file.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : file.left(slash);
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // EINVAL: a file system that has nothing to sync for a folder.
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    ::close(fd);
+    return synced;
+}
+
+// Only plain files are read: not folders, devices or pipes. The file is opened
+// without waiting, as opening a pipe would wait for a writer, and what it is
+// is asked of the open file, so nothing can take its place in between.
+// `error` tells why a file was not opened: ENOENT, ENOTDIR or EISDIR when the
+// name names no file.
+std::unique_ptr<QFile> openPlainFile(const QString &path, int *error = nullptr)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int failure = fd < 0 ? errno : 0;
+    struct stat status;
+    if (fd >= 0 && ::fstat(fd, &status) != 0)
+        failure = errno;
+    else if (fd >= 0 && !S_ISREG(status.st_mode))
+        failure = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+    if (error)
+        *error = failure;
+    if (failure != 0) {
+        if (fd >= 0)
+            ::close(fd);
         return nullptr;
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::ReadOnly))
+    }
+    auto file = std::make_unique<QFile>();
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         return nullptr;
+    }
     return file;
 }
+
 } // namespace
+
+bool writeFileAtomic(const QString &path, const QByteArray &data)
+{
+    const QByteArray target = finalTarget(path);
+    // A file without any write permission is read-only for everybody, root
+    // included, as a read-only attribute would make it.
+    struct stat existing;
+    const bool exists = ::stat(target.constData(), &existing) == 0;
+    if (exists && (!S_ISREG(existing.st_mode) || !(existing.st_mode & 0222) || ::access(target.constData(), W_OK) != 0))
+        return false;
+
+    QByteArray temporary;
+    const int fd = createBeside(target, &temporary);
+    if (fd < 0)
+        return false;
+    bool written = (!exists || ::fchmod(fd, existing.st_mode & 07777) == 0) && writeAll(fd, data) && ::fdatasync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    if (!written || ::rename(temporary.constData(), target.constData()) != 0) {
+        ::unlink(temporary.constData());
+        return false;
+    }
+    return syncFolderOf(target);
+}
 
 std::optional<Head> readHead(const QString &path, qint64 maxBytes)
 {
@@ -51,9 +134,10 @@ std::optional<Head> readHead(const QString &path, qint64 maxBytes)
 
 std::optional<Head> readSized(const QString &path, qint64 size)
 {
-    const auto file = openPlainFile(path);
+    int error = 0;
+    const auto file = openPlainFile(path, &error);
     if (!file)
-        return std::nullopt;
+        return error == ENOENT || error == ENOTDIR || error == EISDIR ? std::nullopt : std::optional<Head>(Head{});
     Head head;
     head.size = file->size();
     if (head.size == size)

@@ -9,9 +9,15 @@
 // more of an arbitrary file than it needs.
 namespace fileio {
 
-// Replaces `path` with `data` through a temporary file and a rename. An
-// existing read-only file is refused, as a plain write would be.
+// Replaces `path` (through a symbolic link, its target) with `data`: the
+// bytes go to a new file beside it, which replaces the old one only once
+// every byte is on the disk. False, with the old file exactly as it was, when
+// any step fails (a full disk included). An existing read-only file is
+// refused, as a plain write would be, and so is anything but a plain file.
 bool writeFileAtomic(const QString &path, const QByteArray &data);
+
+// The readers open only plain files: a pipe, a device or a folder is refused
+// at once, never waited on.
 
 // The first bytes of a file, at most `maxBytes` of them, together with the
 // file's whole length. Empty when the path is no readable plain file.
@@ -25,8 +31,9 @@ std::optional<Head> readHead(const QString &path, qint64 maxBytes);
 std::optional<QByteArray> readExactHead(const QString &path, qint64 n);
 
 // A file that must be exactly `size` bytes long: its length is taken first,
-// and only a file of that length is read. Another length gives a Head with
-// no bytes; empty when the path is no readable plain file.
+// and only a plain readable file of that length is read. Any other file gives
+// a Head with no bytes; empty only when the name names no file (nothing, or
+// a folder).
 std::optional<Head> readSized(const QString &path, qint64 size);
 
 } // namespace fileio

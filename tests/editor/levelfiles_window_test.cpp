@@ -308,6 +308,32 @@ TEST(LevelFile, OpenANameThatIsNoFileEndsQuietly)
     }
 }
 
+// A pipe or a device chosen to be opened is no level file and no archive;
+// a pipe that nobody writes to must not keep the window waiting.
+TEST(LevelFile, OpenAPipeOrADeviceSaysWrongFormat)
+{
+    for (const char *name : {"pipe", "device"}) {
+        SCOPED_TRACE(name);
+        FilesFixture f;
+        const QString path = QString(name) == "pipe" ? f.outside("QETAP.7") : QStringLiteral("/dev/zero");
+        f.app.makeFifo("../QETAP.7");
+        frmQE &w = f.open();
+        const QStringList shown = f.levelShown();
+        const QList<QByteArray> files = f.appFiles();
+        f.choose(path);
+        f.click(w.cmdLoadArch);
+        EXPECT_NE(w.strKatalogIO, path) << "an archive that was refused is no start location";
+        f.choose(path);
+        f.click(w.cmdLoad);
+        EXPECT_EQ(w.strKatalogIO, path);
+        ASSERT_EQ(f.dialogs.messages.size(), 2u);
+        expectWrongFormat(f.dialogs.messages[0]);
+        expectWrongFormat(f.dialogs.messages[1]);
+        EXPECT_EQ(f.levelShown(), shown);
+        EXPECT_EQ(f.appFiles(), files);
+    }
+}
+
 TEST(LevelFile, HugeFilesAreRefusedByTheirSizeAlone)
 {
     FilesFixture f;

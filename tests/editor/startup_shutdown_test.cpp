@@ -1,4 +1,5 @@
 #include "editor/dlgpaleta.h"
+#include "editor/widgets/boardwidget.h"
 #include "level/paths.h"
 #include "editor/frmzestawy.h"
 #include "editor/widgets/clicklabel.h"
@@ -6,6 +7,7 @@
 #include "support/editorfixture.h"
 #include "support/levels.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QHash>
@@ -112,6 +114,27 @@ TEST(StartUp, BadDataFoldersNeverStopStartUp)
     frmQE &w = f.open();
     EXPECT_EQ(w.txtAutorGry[0]->text(), "TESMA ROREVEDERIR!  ");
     EXPECT_EQ(w.windowTitle(), "Tesma Rorevederir [wersja 1.0.2]");
+}
+
+// A pipe that nobody writes to in place of each data file: start-up reads
+// none of them and goes on at once, as with files it cannot use.
+TEST(StartUp, PipesInPlaceOfDataFilesNeverHoldItUp)
+{
+    EditorFixture f;
+    f.app.makeDataFolders();
+    f.app.write(paths::kTileSetFolder + "/A.ND", QByteArray());
+    for (const QString &file : {paths::kPalette, paths::colourFile(0), paths::kTileSetFolder + "/A.ND.TILES.BMP",
+                                paths::slotFile(1), paths::kTitleText})
+        f.app.makeFifo(file);
+    frmQE &w = f.open();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.Paleta, colours::PaletaDomyslna);
+    EXPECT_EQ(w.Kolory, colours::KoloryDomyslne);
+    EXPECT_TRUE(w.zestawy()->picture(0, 1).isNull()) << "world 0 has no tiles";
+    EXPECT_EQ(w.txtAutorGry[0]->text(), "TESMA ROREVEDERIR!  ");
+    EXPECT_EQ(w.imgPG->code(7), 5);
+    ASSERT_EQ(f.dialogs.messages.size(), 1u); // level 1 cannot be read
+    EXPECT_TRUE(f.dialogs.messages[0].text.startsWith(QString::fromUtf8("Niewłaściwy format pliku!\n") + w.slotPath(1)));
 }
 
 TEST(Shutdown, WritesTheTitleTextAndFormatsAShortLine)

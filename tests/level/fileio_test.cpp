@@ -1,8 +1,27 @@
 #include "level/fileio.h"
+#include "support/filesizelimit.h"
 #include "support/tempappdir.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+QStringList entries(const TempAppDir &dir)
+{
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat status {};
+    ::stat(QFile::encodeName(path).constData(), &status);
+    return status.st_mode & 07777;
+}
+} // namespace
 
 TEST(FileIo, AtomicWriteReplacesWholeFile)
 {
@@ -10,6 +29,30 @@ TEST(FileIo, AtomicWriteReplacesWholeFile)
     dir.write("a.bin", QByteArray(1000, 'x'));
     ASSERT_TRUE(fileio::writeFileAtomic(dir.file("a.bin"), "abc"));
     EXPECT_EQ(dir.read("a.bin"), QByteArray("abc"));
+    ASSERT_TRUE(fileio::writeFileAtomic(dir.file("new.bin"), QByteArray()));
+    EXPECT_TRUE(dir.exists("new.bin"));
+    EXPECT_EQ(entries(dir), (QStringList{"a.bin", "new.bin"}));
+}
+
+TEST(FileIo, WriteKeepsPermissionsAndLinks)
+{
+    TempAppDir dir;
+    dir.write("kept.bin", "old");
+    ::chmod(QFile::encodeName(dir.file("kept.bin")).constData(), 0640);
+    ASSERT_TRUE(fileio::writeFileAtomic(dir.file("kept.bin"), "new"));
+    EXPECT_EQ(modeOf(dir.file("kept.bin")), 0640u);
+
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ASSERT_TRUE(fileio::writeFileAtomic(dir.file("fresh.bin"), "new"));
+    EXPECT_EQ(modeOf(dir.file("fresh.bin")), 0666u & ~mask);
+
+    // A link stays a link; the file it names gets the bytes.
+    dir.write("target.bin", "old");
+    ASSERT_TRUE(QFile::link(dir.file("target.bin"), dir.file("link.bin")));
+    ASSERT_TRUE(fileio::writeFileAtomic(dir.file("link.bin"), "new"));
+    EXPECT_TRUE(QFileInfo(dir.file("link.bin")).isSymLink());
+    EXPECT_EQ(dir.read("target.bin"), QByteArray("new"));
 }
 
 TEST(FileIo, WriteRefusesReadOnlyFileMissingFolderAndFolder)
@@ -18,11 +61,44 @@ TEST(FileIo, WriteRefusesReadOnlyFileMissingFolderAndFolder)
     dir.write("ro.bin", "old");
     QFile::setPermissions(dir.file("ro.bin"), QFileDevice::ReadOwner);
     dir.makeFolder("folder");
+    dir.makeFifo("pipe");
     EXPECT_FALSE(fileio::writeFileAtomic(dir.file("ro.bin"), "new"));
     EXPECT_EQ(dir.read("ro.bin"), QByteArray("old"));
     EXPECT_FALSE(fileio::writeFileAtomic(dir.file("nofolder/x.bin"), "new"));
     EXPECT_FALSE(dir.exists("nofolder"));
     EXPECT_FALSE(fileio::writeFileAtomic(dir.file("folder"), "new"));
+    EXPECT_FALSE(fileio::writeFileAtomic(dir.file("pipe"), "new"));
+    EXPECT_EQ(entries(dir), (QStringList{"folder", "pipe", "ro.bin"}));
+}
+
+// A disk that fills up midway: the write fails and the old file stays whole,
+// with no trace of the attempt beside it.
+TEST(FileIo, WriteThatCannotReachTheDiskKeepsTheOldFile)
+{
+    const struct {
+        const char *what;
+        qint64 size;
+        rlim_t room;
+    } cases[] = {
+        {"level record", 931, 500},
+        {"title text", 60, 30},
+        {"title text, no room at all", 60, 0},
+        {"game file", 118433, 65536},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TempAppDir dir;
+        const QByteArray old(c.size, 'o');
+        dir.write("f", old);
+        bool written = true;
+        {
+            const FileSizeLimit full(c.room);
+            written = fileio::writeFileAtomic(dir.file("f"), QByteArray(c.size, 'n'));
+        }
+        EXPECT_FALSE(written);
+        EXPECT_TRUE(dir.read("f") == old) << "the old file changed";
+        EXPECT_EQ(entries(dir), QStringList{"f"});
+    }
 }
 
 TEST(FileIo, ReadHeadTakesOnlyWhatItNeeds)
@@ -53,7 +129,33 @@ TEST(FileIo, ReadSizedReadsOnlyAFileOfItsSize)
         EXPECT_EQ(other->size, 10);
         EXPECT_TRUE(other->bytes.isEmpty());
     }
-    EXPECT_FALSE(fileio::readSized(dir.file("missing"), 10));
+    EXPECT_FALSE(fileio::readSized(dir.file("missing"), 10)) << "a file gone since it was chosen";
     dir.makeFolder("folder");
     EXPECT_FALSE(fileio::readSized(dir.file("folder"), 10));
+    EXPECT_FALSE(fileio::readSized(dir.file("f.bin/x"), 10));
+}
+
+// What is no plain file is refused at once: a pipe that nobody writes to
+// would otherwise keep the reader waiting for ever.
+TEST(FileIo, ReadersRefuseWhatIsNoPlainFileWithoutWaiting)
+{
+    TempAppDir dir;
+    dir.makeFifo("pipe");
+    dir.write("unreadable", QByteArray(10, 'x'));
+    QFile::setPermissions(dir.file("unreadable"), {});
+    QStringList paths = {dir.file("pipe"), QStringLiteral("/dev/zero")};
+    if (!QFile(dir.file("unreadable")).open(QIODevice::ReadOnly)) // root reads it all the same
+        paths << dir.file("unreadable");
+    for (const QString &path : std::as_const(paths)) {
+        SCOPED_TRACE(path.toStdString());
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_FALSE(fileio::readHead(path, 10));
+        EXPECT_FALSE(fileio::readExactHead(path, 10));
+        // A file is there, only not one to read: not a missing one.
+        const auto sized = fileio::readSized(path, 10);
+        ASSERT_TRUE(sized);
+        EXPECT_TRUE(sized->bytes.isEmpty());
+        EXPECT_LT(clock.elapsed(), 1000);
+    }
 }

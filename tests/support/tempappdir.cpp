@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 
 TempAppDir::TempAppDir()
 {
@@ -30,6 +31,13 @@ void TempAppDir::write(const QString &relative, const QByteArray &bytes) const
     QFile f(target);
     if (f.open(QIODevice::WriteOnly))
         f.write(bytes);
+}
+
+void TempAppDir::makeFifo(const QString &relative) const
+{
+    const QString target = file(relative);
+    QDir().mkpath(QFileInfo(target).path());
+    ::mkfifo(QFile::encodeName(target).constData(), 0666);
 }
 
 QByteArray TempAppDir::read(const QString &relative) const

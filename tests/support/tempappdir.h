@@ -16,6 +16,8 @@ public:
     void makeFolder(const QString &relative) const;
     void makeDataFolders() const; // PLIKI, PLIKI/PALETY, ETAPY, OBIEKTY/KIV_EXPORT
     void write(const QString &relative, const QByteArray &bytes) const;
+    // A named pipe that nobody writes to: opening it to read would wait for ever.
+    void makeFifo(const QString &relative) const;
     QByteArray read(const QString &relative) const;
     bool exists(const QString &relative) const;
 
