@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class Dialogs;
-
 // Tells that the editor cannot work on `folder` and gives the exit status.
-int refuseAppFolder(const QString &folder, Dialogs &dialogs);
+// Called before any application object exists: the message goes to standard
+// error, and into a box too where a display can be opened.
+int refuseAppFolder(const QString &folder, int &argc, char **argv);

@@ -1,5 +1,7 @@
 #include "app/appfolder.h"
+#include "app/errorline.h"
 #include "app/folderrefusal.h"
+#include "app/terminationsignals.h"
 #include "editor/fonts.h"
 #include "editor/frmqe.h"
 #include "editor/processlauncher.h"
@@ -7,25 +9,48 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QSessionManager>
 #include <climits>
 #include <future>
 
+namespace {
+// Saves as closing does when nobody can answer: a failure goes to standard error.
+bool saveUnattended(frmQE &window)
+{
+    const QString failed = window.saveWithoutAsking();
+    if (!failed.isEmpty())
+        printErrorLine(QStringLiteral("Nie można zapisać pliku:\n") + failed);
+    return failed.isEmpty();
+}
+} // namespace
+
 int main(int argc, char **argv)
 {
-    // The editor's data lives beside the program, wherever it is copied.
+    // The editor's data lives beside the program, wherever it is copied. The
+    // folder is checked first, so a refusal is told also without a display.
     const appfolder::Decision appFolder = appfolder::decide(appfolder::runningExecutable(), PATH_MAX);
+    if (!appFolder.usable)
+        return refuseAppFolder(appFolder.folder, argc, argv);
     // The font configuration is read while the application opens the display.
     std::future<void> fontsConfigured = std::async(std::launch::async, fonts::configure);
     QApplication app(argc, argv);
     fontsConfigured.wait();
     fonts::setUp();
     QtDialogs dialogs;
-    if (!appFolder.usable)
-        return refuseAppFolder(appFolder.folder, dialogs);
     ProcessLauncher launcher;
     frmQE window(appFolder.folder, dialogs, launcher);
     const QRect screen = window.screen()->availableGeometry();
     window.move(screen.center() - window.rect().center());
     window.show();
+
+    // A shutdown, a logout or Ctrl+C saves the level being edited, as closing
+    // does, and ends the program, from within any dialog that is open.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &window,
+                     [&window] { QCoreApplication::exit(saveUnattended(window) ? 0 : 1); });
+    // The session asks before a logout; it ends the program itself.
+    QObject::connect(
+        &app, &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager &) { saveUnattended(window); },
+        Qt::DirectConnection);
     return app.exec();
 }

@@ -143,30 +143,35 @@ void frmQE::closeEvent(QCloseEvent *event)
 
 bool frmQE::Form_QueryUnload()
 {
+    const QString failed = saveWithoutAsking();
+    return failed.isEmpty() || closeAnyway(failed);
+}
+
+QString frmQE::saveWithoutAsking()
+{
     ZbudujRekordEtapu();
-    switch (saveAtShutdown(slotPath(NumerEtapu()), strEtap)) {
-    case SaveOutcome::Written: break;
-    case SaveOutcome::CloseAnyway: return true;
-    case SaveOutcome::KeepOpen: return false;
-    }
+    const QString slot = slotPath(NumerEtapu());
+    if (!fileio::writeFileAtomic(slot, strEtap))
+        return slot;
     for (TextBox *line : txtAutorGry)
         if (line->text().size() != titletext::kLineLength)
             line->setText(textrules::titleLine(line->text()));
-    return saveAtShutdown(appPath(paths::kTitleText), titletext::toBytes(titleLines())) != SaveOutcome::KeepOpen;
+    const QString title = appPath(paths::kTitleText);
+    if (!fileio::writeFileAtomic(title, titletext::toBytes(titleLines())))
+        return title;
+    return QString();
 }
 
-frmQE::SaveOutcome frmQE::saveAtShutdown(const QString &path, const QByteArray &bytes)
+bool frmQE::closeAnyway(const QString &failedPath)
 {
-    if (fileio::writeFileAtomic(path, bytes))
-        return SaveOutcome::Written;
     // Closing silently would lose the designer's work: let them keep the window.
     MessageBoxSpec question;
     question.title = QStringLiteral("Uwaga!");
-    question.text = QStringLiteral("Nie można zapisać pliku:\n%1\nZmiany zostaną utracone. Zamknąć mimo to?").arg(QDir::toNativeSeparators(path));
+    question.text = QStringLiteral("Nie można zapisać pliku:\n%1\nZmiany zostaną utracone. Zamknąć mimo to?").arg(QDir::toNativeSeparators(failedPath));
     question.icon = MsgIcon::Exclamation;
     question.buttons = MsgButtons::YesNo;
     question.defaultAnswer = MsgAnswer::No;
-    return dialogs_.message(this, question) == MsgAnswer::Yes ? SaveOutcome::CloseAnyway : SaveOutcome::KeepOpen;
+    return dialogs_.message(this, question) == MsgAnswer::Yes;
 }
 
 void frmQE::Form_Unload()

@@ -44,6 +44,12 @@ public:
     frmQE(const QString &appFolder, Dialogs &dialogs, Launcher &launcher);
     ~frmQE() override;
 
+    // The saving of closing, also for an end that nobody can answer (a
+    // termination signal, the session's logout): the level being edited into
+    // its slot file, then the title text. Nothing is asked; the first write
+    // that fails ends the saving and its path is returned, else nothing.
+    QString saveWithoutAsking();
+
     // ---- Frames and panels
     Frame *fraPole = nullptr, *fraObiekty = nullptr, *fraEtapNR = nullptr, *fraOstatni = nullptr,
           *frmInfo = nullptr, *fraNazwa = nullptr, *fraObiektyNR = nullptr, *fraKolory = nullptr,
@@ -244,8 +250,7 @@ private:
     // ---- Shutdown: false when the designer keeps the window after a failed save
     bool Form_QueryUnload();
     void Form_Unload();
-    enum class SaveOutcome { Written, CloseAnyway, KeepOpen };
-    SaveOutcome saveAtShutdown(const QString &path, const QByteArray &bytes);
+    bool closeAnyway(const QString &failedPath);
 
     Dialogs &dialogs_;
     Launcher &launcher_;

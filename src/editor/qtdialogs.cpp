@@ -57,10 +57,19 @@ MsgAnswer QtDialogs::message(QWidget *parent, const MessageBoxSpec &spec)
     }
     box.setDefaultButton(toButton(spec.defaultAnswer));
     switch (box.exec()) {
+    case QMessageBox::Ok: return MsgAnswer::Ok;
     case QMessageBox::Cancel: return MsgAnswer::Cancel;
     case QMessageBox::Yes: return MsgAnswer::Yes;
     case QMessageBox::No: return MsgAnswer::No;
-    default: return spec.buttons == MsgButtons::OkCancel || spec.buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::No;
+    default:
+        // A box ended with no button, as when the program is told to end
+        // while it waits: the answer that changes nothing.
+        switch (spec.buttons) {
+        case MsgButtons::Ok: return MsgAnswer::Ok;
+        case MsgButtons::OkCancel: return MsgAnswer::Cancel;
+        case MsgButtons::YesNo: return MsgAnswer::No;
+        }
+        return MsgAnswer::Cancel;
     }
 }
 

@@ -83,13 +83,24 @@ struct Outcome {
     QByteArray standardError;
 };
 
+// Where the program is started: without a screen, or with no display at all.
+enum class Display { Offscreen, None };
+
 // Starts the program in `app` by a relative path, as a user in that folder
 // would, and gives the test's own working folder back at once.
-Outcome runIn(const Folder &app)
+Outcome runIn(const Folder &app, Display display)
 {
     const Folder here = Folder::open(".");
     EXPECT_EQ(fchdir(app.fd()), 0);
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    if (display == Display::Offscreen)
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+    else
+        environment.remove("QT_QPA_PLATFORM");
+    process.setProcessEnvironment(environment);
     process.start("./" + QString::fromLatin1(kProgram), {});
     const bool started = process.waitForStarted();
     EXPECT_EQ(fchdir(here.fd()), 0);
@@ -131,15 +142,18 @@ TEST_P(RefusedFolder, ProgramExitsWithStatusOneAndTouchesNoFile)
     for (const QString &file : kRootDataFiles)
         rootFilesBefore.push_back(QFileInfo::exists(file));
 
-    const Outcome run = runIn(app);
+    for (Display display : {Display::Offscreen, Display::None}) {
+        SCOPED_TRACE(display == Display::None ? "no display" : "offscreen");
+        const Outcome run = runIn(app, display);
 
-    ASSERT_TRUE(run.finished) << "the editor kept running";
-    EXPECT_EQ(run.exitCode, 1);
-    const QByteArray message = QString("Nie można użyć folderu programu:\n" + shown + '\n').toUtf8();
-    EXPECT_TRUE(run.standardError.contains(message)) << run.standardError.toStdString();
-    EXPECT_EQ(root.entries(), before);
-    for (int k = 0; k < kRootDataFiles.size(); ++k)
-        EXPECT_EQ(QFileInfo::exists(kRootDataFiles[k]), rootFilesBefore[k]) << kRootDataFiles[k].toStdString();
+        ASSERT_TRUE(run.finished) << "the editor kept running, or was aborted";
+        EXPECT_EQ(run.exitCode, 1);
+        const QByteArray message = QString("Nie można użyć folderu programu:\n" + shown + '\n').toUtf8();
+        EXPECT_TRUE(run.standardError.startsWith(message)) << run.standardError.toStdString();
+        EXPECT_EQ(root.entries(), before);
+        for (int k = 0; k < kRootDataFiles.size(); ++k)
+            EXPECT_EQ(QFileInfo::exists(kRootDataFiles[k]), rootFilesBefore[k]) << kRootDataFiles[k].toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Startup, RefusedFolder, ::testing::ValuesIn(kCases),

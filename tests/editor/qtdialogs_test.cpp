@@ -63,11 +63,12 @@ TEST(QtDialogs, OneFileDialogStartsWhereEachCommandSays)
 
 TEST(QtDialogs, MessageBoxesHaveTheirIconButtonsAndDefault)
 {
+    constexpr auto kEndedWithNoButton = QMessageBox::StandardButton(-1);
     const struct {
         MessageBoxSpec spec;
         QMessageBox::Icon icon;
         QMessageBox::StandardButtons buttons;
-        QMessageBox::StandardButton defaultButton, clicked; // NoButton: closed with Escape
+        QMessageBox::StandardButton defaultButton, clicked; // NoButton: closed with Escape; -1: ended with no button
         MsgAnswer answer;
     } cases[] = {
         {{"Uwaga!", "a", MsgIcon::Critical, MsgButtons::Ok, MsgAnswer::Ok}, QMessageBox::Critical, QMessageBox::Ok,
@@ -78,6 +79,11 @@ TEST(QtDialogs, MessageBoxesHaveTheirIconButtonsAndDefault)
          QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::No, MsgAnswer::No},
         {{"Uwaga!", "d", MsgIcon::Exclamation, MsgButtons::YesNo, MsgAnswer::No}, QMessageBox::Warning,
          QMessageBox::Yes | QMessageBox::No, QMessageBox::No, QMessageBox::NoButton, MsgAnswer::No},
+        // Ended while the program ends: never the answer that goes on.
+        {{"Ostrzeżenie!", "e", MsgIcon::Exclamation, MsgButtons::OkCancel, MsgAnswer::Ok}, QMessageBox::Warning,
+         QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, kEndedWithNoButton, MsgAnswer::Cancel},
+        {{"Ostrzeżenie!", "f", MsgIcon::Exclamation, MsgButtons::YesNo, MsgAnswer::Yes}, QMessageBox::Warning,
+         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, kEndedWithNoButton, MsgAnswer::No},
     };
     QWidget window;
     QtDialogs dialogs;
@@ -91,7 +97,9 @@ TEST(QtDialogs, MessageBoxesHaveTheirIconButtonsAndDefault)
             EXPECT_EQ(box->icon(), c.icon);
             EXPECT_EQ(box->standardButtons(), c.buttons);
             EXPECT_EQ(box->defaultButton(), box->button(c.defaultButton));
-            if (c.clicked == QMessageBox::NoButton)
+            if (c.clicked == kEndedWithNoButton)
+                box->QDialog::done(0);
+            else if (c.clicked == QMessageBox::NoButton)
                 QTest::keyClick(box, Qt::Key_Escape);
             else
                 box->button(c.clicked)->click();

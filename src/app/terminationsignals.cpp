@@ -1,0 +1,55 @@
+#include "app/terminationsignals.h"
+
+#include <QSocketNotifier>
+#include <cerrno>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+int writeEnd = -1;
+
+// Only what is safe in a signal handler: one write, errno kept. A socket
+// whose buffer is full already holds the news.
+void onSignal(int)
+{
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(writeEnd, &byte, 1);
+    errno = saved;
+}
+} // namespace
+
+TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, sockets_) != 0)
+        return; // the signals keep ending the program as before
+    writeEnd = sockets_[0];
+    notifier_ = new QSocketNotifier(sockets_[1], QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &TerminationSignals::readSignal);
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (size_t k = 0; k < std::size(kSignals); ++k)
+        ::sigaction(kSignals[k], &action, &previous_[k]);
+}
+
+TerminationSignals::~TerminationSignals()
+{
+    if (!notifier_)
+        return;
+    for (size_t k = 0; k < std::size(kSignals); ++k)
+        ::sigaction(kSignals[k], &previous_[k], nullptr);
+    writeEnd = -1;
+    ::close(sockets_[0]);
+    ::close(sockets_[1]);
+}
+
+void TerminationSignals::readSignal()
+{
+    char bytes[64];
+    while (::read(sockets_[1], bytes, sizeof bytes) > 0) {
+    }
+    notifier_->setEnabled(false);
+    emit received();
+}
