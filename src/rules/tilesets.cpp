@@ -25,22 +25,27 @@ QImage tileOf(const QImage &canvas, int t)
 
 QStringList findTileSets(const QString &appDir)
 {
-    // Only matching names are kept while the folder is read, however much else
-    // it holds. Hidden and system entries (sockets, broken links) are left out,
-    // as are folders; name filters ignore letter case.
+    const auto before = [](const QString &a, const QString &b) {
+        const int folded = QString::compare(a, b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    };
+    // Only the first names in order are kept while the folder is read, however
+    // many it holds. Hidden and system entries (sockets, broken links) are left
+    // out, as are folders; name filters ignore letter case.
     const QDir folder(colours::exportFolder(appDir));
-    QStringList names;
+    QStringList first;
     QDirIterator it(folder.path(), {QStringLiteral("*.ND")}, QDir::Files);
     while (it.hasNext()) {
         it.next();
-        names << it.fileName();
+        const QString name = it.fileName();
+        if (first.size() == colours::kWorlds && !before(name, first.constLast()))
+            continue;
+        first.insert(std::upper_bound(first.cbegin(), first.cend(), name, before) - first.cbegin(), name);
+        if (first.size() > colours::kWorlds)
+            first.removeLast();
     }
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        const int folded = QString::compare(a, b, Qt::CaseInsensitive);
-        return folded != 0 ? folded < 0 : a < b;
-    });
     QStringList paths;
-    for (const QString &name : names.mid(0, colours::kWorlds))
+    for (const QString &name : std::as_const(first))
         paths << folder.filePath(name);
     return paths;
 }

@@ -304,6 +304,8 @@ TEST(TileSets, FirstThreeSetsInNameOrder)
         {{"D.ND", "B.ND", "A.ND", "C.ND"}, {"A.ND", "B.ND", "C.ND"}},
         {{"c.Nd", "b.nd", "A.ND"}, {"A.ND", "b.nd", "c.Nd"}},
         {{"a.ND", "A.ND"}, {"A.ND", "a.ND"}},
+        {{"b.ND", "B.ND", "a.ND", "A.ND"}, {"A.ND", "a.ND", "B.ND"}},
+        {{"J.ND", "I.ND", "H.ND", "G.ND", "F.ND", "E.ND", "D.ND", "C.ND", "B.ND", "A.ND"}, {"A.ND", "B.ND", "C.ND"}},
         {{"B.ND/", "A.ND.TILES.BMP", "FNT01.KIV.ND.KOLORY", "X.NDX", ".H.ND", "C.ND"}, {"C.ND"}},
     };
     for (const auto &c : cases) {

@@ -150,20 +150,22 @@ TEST_F(SampleApp, EmulatorScriptRunsAnInstalledEmulatorOnTheTestFile)
     // A PATH holding only what the script needs, with or without an emulator.
     QTemporaryDir bin;
     ASSERT_TRUE(QFile::link(QStandardPaths::findExecutable("dirname"), bin.filePath("dirname")));
-    const auto run = [&](QString *errors) {
+    const auto run = [&](const QString &from, const QStringList &arguments, const QString &cdpath, QString *errors) {
         QProcess sh;
         QProcessEnvironment env;
         env.insert("PATH", bin.path());
+        if (!cdpath.isEmpty())
+            env.insert("CDPATH", cdpath);
         sh.setProcessEnvironment(env);
-        sh.setWorkingDirectory(app.parent()); // the script finds the folder itself
-        sh.start("/bin/sh", {app.file("PLIKI/QE3.BAT")});
+        sh.setWorkingDirectory(from);
+        sh.start("/bin/sh", arguments);
         sh.waitForFinished();
         *errors = QString::fromUtf8(sh.readAllStandardError());
         return sh.exitCode();
     };
 
     QString errors;
-    EXPECT_NE(run(&errors), 0);
+    EXPECT_NE(run(app.parent(), {app.file("PLIKI/QE3.BAT")}, {}, &errors), 0);
     EXPECT_TRUE(errors.contains("atari800")) << errors.toStdString();
     EXPECT_FALSE(QFile::exists(app.file("called")));
 
@@ -172,8 +174,29 @@ TEST_F(SampleApp, EmulatorScriptRunsAnInstalledEmulatorOnTheTestFile)
     fake.write("#!/bin/sh\necho \"$(pwd -P) $*\" > called\n");
     fake.close();
     fake.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(run(&errors), 0) << errors.toStdString();
-    EXPECT_EQ(app.read("called"), (QDir(app.path()).canonicalPath() + " PLIKI/TEST.XEX\n").toUtf8());
+
+    // However it is started, the script runs the emulator in the application folder.
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QDir(elsewhere.path()).mkpath("PLIKI")); // where CDPATH would lead a relative cd
+    ASSERT_TRUE(QFile::link(app.file("PLIKI"), elsewhere.filePath("linked")));
+    ASSERT_TRUE(QFile::link(app.file("PLIKI"), app.parent() + "/-PLIKI"));
+    const struct {
+        const char *how;
+        QString from;
+        QStringList arguments;
+        QString cdpath;
+    } starts[] = {
+        {"by its full path", app.parent(), {app.file("PLIKI/QE3.BAT")}, {}},
+        {"through a linked folder", elsewhere.path(), {"linked/QE3.BAT"}, {}},
+        {"with CDPATH set", app.path(), {"PLIKI/QE3.BAT"}, elsewhere.path()},
+        {"by a path that starts with a dash", app.parent(), {"--", "-PLIKI/QE3.BAT"}, {}},
+    };
+    for (const auto &start : starts) {
+        SCOPED_TRACE(start.how);
+        QFile::remove(app.file("called"));
+        EXPECT_EQ(run(start.from, start.arguments, start.cdpath, &errors), 0) << errors.toStdString();
+        EXPECT_EQ(app.read("called"), (QDir(app.path()).canonicalPath() + " PLIKI/TEST.XEX\n").toUtf8());
+    }
 }
 
 // A change meant to keep the sample folder as it is must keep every byte; a
@@ -196,7 +219,7 @@ TEST_F(SampleApp, EveryFileIsByteForByteAsBefore)
         {"OBIEKTY/KIV_EXPORT/FNT21.KIV.ND.TILES.BMP", "e2b092f2d8d2f975a82a489b329a3380a47b9aa837da1ab6d9f5e965289ff4e5"},
         {"PLIKI/PALETY/Qorvel.act", "d5f85eeaf9ba73e40ff7d0b00f815dec79a41f99aef5db5b17cd7c3a9629f1d8"},
         {"PLIKI/QE2.DTA", "e00e45c8744dc5454c4ff04982833794ffe27c8413e32c6191135c621001180b"},
-        {"PLIKI/QE3.BAT", "9e62e3f340789e97b4861051e9e6f76c7aa3b1b2f43d591bc21fff00d820cc7d"},
+        {"PLIKI/QE3.BAT", "d2a0ead7a6d00679856993cb08016820e804f0c243839683688fe1b94da40ee5"},
     };
     for (const auto &g : golden)
         EXPECT_EQ(QCryptographicHash::hash(app.read(g.file), QCryptographicHash::Sha256).toHex(), QByteArray(g.sha256)) << g.file;
