@@ -1,12 +1,14 @@
 #include "app/terminationsignals.h"
 
 #include <QSocketNotifier>
+#include <atomic>
 #include <cerrno>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
-int writeEnd = -1;
+// Read by the handler, on whichever thread the signal lands.
+std::atomic<int> writeEnd{-1};
 
 // Only what is safe in a signal handler: one write, errno kept. A socket
 // whose buffer is full already holds the news.
