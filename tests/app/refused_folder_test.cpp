@@ -1,3 +1,4 @@
+#include "app/programend.h"
 #include "app/relativefolders.h"
 
 #include <QFile>
@@ -77,18 +78,12 @@ const Case kCases[] = {
      }},
 };
 
-struct Outcome {
-    bool finished = false;
-    int exitCode = -1;
-    QByteArray standardError;
-};
-
 // Where the program is started: without a screen, or with no display at all.
 enum class Display { Offscreen, None };
 
 // Starts the program in `app` by a relative path, as a user in that folder
 // would, and gives the test's own working folder back at once.
-Outcome runIn(const Folder &app, Display display)
+ProgramEnd runIn(const Folder &app, Display display)
 {
     const Folder here = Folder::open(".");
     EXPECT_EQ(fchdir(app.fd()), 0);
@@ -107,15 +102,7 @@ Outcome runIn(const Folder &app, Display display)
     EXPECT_TRUE(started) << process.errorString().toStdString();
     if (!started)
         return {};
-    Outcome run;
-    run.finished = process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit;
-    if (!run.finished) {
-        process.kill();
-        process.waitForFinished();
-    }
-    run.exitCode = process.exitCode();
-    run.standardError = process.readAllStandardError();
-    return run;
+    return waitForEnd(process);
 }
 
 class RefusedFolder : public ::testing::TestWithParam<Case> {
@@ -144,7 +131,7 @@ TEST_P(RefusedFolder, ProgramExitsWithStatusOneAndTouchesNoFile)
 
     for (Display display : {Display::Offscreen, Display::None}) {
         SCOPED_TRACE(display == Display::None ? "no display" : "offscreen");
-        const Outcome run = runIn(app, display);
+        const ProgramEnd run = runIn(app, display);
 
         ASSERT_TRUE(run.finished) << "the editor kept running, or was aborted";
         EXPECT_EQ(run.exitCode, 1);

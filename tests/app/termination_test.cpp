@@ -1,3 +1,4 @@
+#include "app/programend.h"
 #include "level/boardrules.h"
 #include "level/paths.h"
 #include "support/levels.h"
@@ -44,15 +45,9 @@ bool catchesTerminationSignals(qint64 pid)
     return false;
 }
 
-struct Outcome {
-    bool finished = false;
-    int exitCode = -1;
-    QByteArray standardError;
-};
-
 // Starts the editor on `app` without a screen and sends it `signal` once it
 // has taken the signals over and `settle` milliseconds more have passed.
-Outcome startThenSignal(const TempAppDir &app, int signal, int settle = 0)
+ProgramEnd startThenSignal(const TempAppDir &app, int signal, int settle = 0)
 {
     QProcess editor;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -67,15 +62,7 @@ Outcome startThenSignal(const TempAppDir &app, int signal, int settle = 0)
         QThread::msleep(5);
     QThread::msleep(settle);
     ::kill(pid_t(editor.processId()), signal);
-    Outcome outcome;
-    outcome.finished = editor.waitForFinished(20000) && editor.exitStatus() == QProcess::NormalExit;
-    if (!outcome.finished) {
-        editor.kill();
-        editor.waitForFinished();
-    }
-    outcome.exitCode = editor.exitCode();
-    outcome.standardError = editor.readAllStandardError();
-    return outcome;
+    return waitForEnd(editor);
 }
 
 // An application folder with the editor in it and level 1 to load.
@@ -101,7 +88,7 @@ TEST(TerminationSignal, SavesTheLevelBeingEditedAndTheTitleText)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         Folder app(levelrecord::build(earthOnly()));
-        const Outcome run = startThenSignal(app, c.signal);
+        const ProgramEnd run = startThenSignal(app, c.signal);
         ASSERT_TRUE(run.finished) << "the editor did not end";
         EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
         EXPECT_TRUE(app.read(paths::slotFile(1)) == savedEarthOnly());
@@ -114,7 +101,7 @@ TEST(TerminationSignal, SavesTheLevelBeingEditedAndTheTitleText)
 TEST(TerminationSignal, EndsTheEditorFromAWaitingMessageBox)
 {
     Folder app(QByteArray(930, '\x01'));
-    const Outcome run = startThenSignal(app, SIGTERM, 300); // the box is up by then
+    const ProgramEnd run = startThenSignal(app, SIGTERM, 300); // the box is up by then
     ASSERT_TRUE(run.finished) << "the editor did not end";
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     const auto saved = levelrecord::parse(app.read(paths::slotFile(1)));
@@ -126,7 +113,7 @@ TEST(TerminationSignal, FailedSaveIsToldOnStandardErrorWithStatusOne)
 {
     Folder app(levelrecord::build(earthOnly()));
     QFile::setPermissions(app.file(paths::slotFile(1)), QFileDevice::ReadOwner);
-    const Outcome run = startThenSignal(app, SIGTERM);
+    const ProgramEnd run = startThenSignal(app, SIGTERM);
     ASSERT_TRUE(run.finished) << "the editor did not end";
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.standardError.contains(QString("Nie można zapisać pliku:\n" + app.file(paths::slotFile(1)) + '\n').toUtf8()))
