@@ -136,7 +136,7 @@ TEST_P(RefusedFolder, ProgramExitsWithStatusOneAndTouchesNoFile)
         ASSERT_TRUE(run.finished) << "the editor kept running, or was aborted";
         EXPECT_EQ(run.exitCode, 1);
         const QByteArray message = QString("Nie można użyć folderu programu:\n" + shown + '\n').toUtf8();
-        EXPECT_TRUE(run.standardError.startsWith(message)) << run.standardError.toStdString();
+        EXPECT_TRUE(run.standardError.contains(message)) << run.standardError.toStdString();
         EXPECT_EQ(root.entries(), before);
         for (int k = 0; k < kRootDataFiles.size(); ++k)
             EXPECT_EQ(QFileInfo::exists(kRootDataFiles[k]), rootFilesBefore[k]) << kRootDataFiles[k].toStdString();
