@@ -16,6 +16,9 @@ int main(int argc, char **argv)
     const appfolder::Decision appFolder = appfolder::decide(appfolder::runningExecutable(), PATH_MAX);
     // The font configuration is read while the application opens the display.
     std::future<void> fontsConfigured = std::async(std::launch::async, fonts::configure);
+    // A desktop scale of 150 % draws at 200 %, one of 125 % at 100 %: every pixel
+    // of the tile pictures and of the box letters stays a square of whole screen pixels.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
     fontsConfigured.wait();
     fonts::setUp();
