@@ -42,6 +42,7 @@ QImage doubled(const QImage &scaleOne, const QRect &part)
     return scaleOne.copy(part).scaled(part.size() * 2);
 }
 
+// What the doubling screen shows of `part`, given in window pixels.
 QImage partOf(const QImage &screen, const QRect &part)
 {
     return screen.copy(QRect(part.topLeft() * 2, part.size() * 2));
