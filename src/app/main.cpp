@@ -26,6 +26,9 @@ bool saveUnattended(frmQE &window)
 
 int main(int argc, char **argv)
 {
+    // A desktop scale of 150 % draws at 200 %, one of 125 % at 100 %: every pixel
+    // of the tile pictures and of the box letters stays a square of whole screen pixels.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     // The editor's data lives beside the program, wherever it is copied. The
     // folder is checked first, so a refusal is told also without a display.
     const appfolder::Decision appFolder = appfolder::decide(appfolder::runningExecutable(), PATH_MAX);

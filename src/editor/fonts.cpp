@@ -70,11 +70,17 @@ void setUp()
 
 QFont fixed()
 {
-    static const QString family = bundledFamily(QStringLiteral(":/fonts/fixed.pcf"), QStringLiteral("Monospace"));
+    static const QString family = bundledFamily(QStringLiteral(":/fonts/fixed.ttf"), QStringLiteral("Monospace"));
     QFont font(family);
     font.setPixelSize(13);
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
+    font.setStretch(QFont::Unstretched); // not the captions' condensed width
+    // The glyphs are the pixels of a 13-pixel bitmap font as squares: drawn
+    // unhinted and without colour fringes they cover whole screen pixels at
+    // every whole scale, at 1 exactly the bitmap's.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
     return font;
 }
 
