@@ -1,12 +1,13 @@
 // Writes the sample application folder that the editor runs on: palette,
-// stand-in game template, emulator script, a sample level 1 and three world
-// tile sets with their colour files. Everything is made here; level files and
+// stand-in game template, emulator script, the 32 levels of a sample game and
+// three world tile sets with their colour files. Everything is made here; level files and
 // the title text already in the folder are never touched.
 
 #include "rules/kolory.h"
 #include "rules/paleta.h"
 #include "emulatorscript.h"
 #include "level/fileio.h"
+#include "level/levelrecord.h"
 #include "level/paths.h"
 #include "pictograms.h"
 #include "samplelevel.h"
@@ -25,6 +26,15 @@ const colours::KoloryFontu kWorldColours[colours::kWorlds] = {
     {0x96, 0x2A, 0x46, 0x74, 0x90},
     {0x34, 0xFA, 0xDE, 0x44, 0x00},
 };
+
+// What the editor shows as each world's standard colours on this folder.
+colours::Kolory standardColours()
+{
+    colours::Kolory table = colours::KoloryDomyslne;
+    for (int w = 0; w < colours::kWorlds; ++w)
+        colours::applyColourFile(table, w, kWorldColours[w]);
+    return table;
+}
 
 bool write(const QString &path, const QByteArray &data)
 {
@@ -55,9 +65,12 @@ bool makeFolder(const QString &app)
     ok = ok && write(colours::paletteFilePath(app), colours::paletteBytes(colours::PaletaDomyslna) + kActTrailer);
     const auto file = [&app](const QString &relative) { return app + QLatin1Char('/') + relative; };
     ok = ok && write(file(paths::kGameTemplate), makeXexTemplate());
-    const QString firstLevel = file(paths::slotFile(1));
-    if (!QFile::exists(firstLevel))
-        ok = ok && write(firstLevel, sampleLevelRecord());
+    // The game build and the archive need all 32 levels.
+    for (int n = 1; n <= levelrecord::kLevels; ++n) {
+        const QString slot = file(paths::slotFile(n));
+        if (!QFile::exists(slot))
+            ok = ok && write(slot, n == 1 ? sampleLevelRecord() : smallLevelRecord(n, standardColours()));
+    }
     const QString script = file(paths::kEmulatorScript);
     ok = ok && write(script, emulatorScript());
     if (ok)

@@ -6,6 +6,7 @@
 #include "editor/frmqe.h"
 #include "editor/processlauncher.h"
 #include "editor/qtdialogs.h"
+#include "editor/qttranslation.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -37,6 +38,7 @@ int main(int argc, char **argv)
     // The font configuration is read while the application opens the display.
     std::future<void> fontsConfigured = std::async(std::launch::async, fonts::configure);
     QApplication app(argc, argv);
+    const auto qtPolish = installQtPolish();
     fontsConfigured.wait();
     fonts::setUp();
     QtDialogs dialogs;

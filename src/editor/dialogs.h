@@ -20,7 +20,7 @@ struct MessageBoxSpec {
 
 struct FileDialogSpec {
     QString filter;        // "Name|pattern|Name|pattern"
-    QString startLocation; // a folder, or a file whose folder opens with it selected
+    QString startLocation; // a folder, or a file whose folder opens
     QString fileName;      // empty for opening, the suggested name for saving
 };
 

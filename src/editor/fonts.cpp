@@ -1,7 +1,6 @@
 #include "editor/fonts.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFontDatabase>
 #include <QResource>
 #include <QStringList>
@@ -18,47 +17,11 @@ QString bundledFamily(const QString &resource, const QString &fallback)
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     return families.isEmpty() ? fallback : families.constFirst();
 }
-
-// The desktop's font configuration without its tables of family names. The
-// window names every font it draws with, so those tables, most of what a
-// start reads of the configuration, change nothing it shows; the rules on
-// how fonts are drawn (hinting, smoothing, fixes for single fonts, the
-// designer's own settings) and which fonts are left out stay, and so do the
-// font folders, where any character outside the editor's fonts finds one.
-QByteArray fontConfiguration()
-{
-    QByteArray xml = R"(<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
-  <dir>/usr/share/fonts</dir>
-  <dir>/usr/local/share/fonts</dir>
-  <dir prefix="xdg">fonts</dir>
-  <dir>~/.fonts</dir>
-  <cachedir>/var/cache/fontconfig</cachedir>
-  <cachedir prefix="xdg">fontconfig</cachedir>
-)";
-    // The configuration's files are numbered by what they do: 10-29 drawing
-    // options and fixes, 50-59 the user's and the machine's own files, 70-79
-    // fonts accepted or refused; the others map family names.
-    const QDir rules(QStringLiteral("/etc/fonts/conf.d"));
-    for (const QFileInfo &file : rules.entryInfoList({QStringLiteral("*.conf")}, QDir::Files, QDir::Name)) {
-        const int number = file.fileName().left(2).toInt();
-        if ((number >= 10 && number <= 29) || (number >= 50 && number <= 59) || (number >= 70 && number <= 79))
-            xml += "  <include ignore_missing=\"yes\">" + file.absoluteFilePath().toHtmlEscaped().toUtf8() + "</include>\n";
-    }
-    return xml + "</fontconfig>\n";
-}
-
 } // namespace
 
 void configure()
 {
-    const QByteArray xml = fontConfiguration();
-    FcConfig *config = FcConfigCreate();
-    if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(xml.constData()), FcTrue)
-        && FcConfigBuildFonts(config))
-        FcConfigSetCurrent(config);
-    FcConfigDestroy(config); // the current configuration keeps its own reference
+    FcInit();
 }
 
 void setUp()

@@ -20,9 +20,6 @@ frmQE::frmQE(const QString &appFolder, Dialogs &dialogs, Launcher &launcher)
       dialogs_(dialogs),
       launcher_(launcher)
 {
-    // Reading the sheets touches nothing of the window, so it need not wait
-    // for the controls.
-    tileSetsRead_ = std::async(std::launch::async, [folder = strKatalogApp] { return tilesets::WczytajZestawy(folder); });
     buildLayout();
     connectHandlers();
     Form_Load();

@@ -4,7 +4,6 @@
 #include <QString>
 #include <QWidget>
 #include <array>
-#include <future>
 #include <memory>
 #include <optional>
 
@@ -255,9 +254,6 @@ private:
     Dialogs &dialogs_;
     Launcher &launcher_;
     bool warnLevelOneOnShow_ = false;
-    // The tile sets, read and cut from their sheets while the controls are
-    // built; start-up takes them at its tile-set stage.
-    std::future<std::array<tilesets::ZestawSwiata, levelrecord::kWorlds>> tileSetsRead_;
     std::unique_ptr<frmZestawy> frmZestawy_;
     std::unique_ptr<dlgPaleta> dlgPaleta_;
 };

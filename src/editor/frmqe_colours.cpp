@@ -61,7 +61,7 @@ void frmQE::showStartSwatches()
 
 void frmQE::loadTileSets()
 {
-    const auto worlds = tileSetsRead_.valid() ? tileSetsRead_.get() : tilesets::WczytajZestawy(strKatalogApp);
+    const auto worlds = tilesets::WczytajZestawy(strKatalogApp);
     for (int w = 0; w < colours::kWorlds; ++w)
         showTileSet(worlds[w], w);
 }

@@ -1,7 +1,10 @@
 #include "editor/qtdialogs.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace {
@@ -27,6 +30,24 @@ QMessageBox::Icon toIcon(MsgIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// The box where the file name is typed. Qt offers no call that empties it
+// (selectFile ignores an empty name) nor one that reaches its completion
+// list, so it is found by the name Qt gives it.
+QLineEdit *nameBox(QFileDialog &dialog)
+{
+    return dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+}
+
+// Opening starts with nothing chosen: an empty name and, in the list, not
+// the file chosen last time nor the folder that emptying the box selects.
+void clearFileName(QFileDialog &dialog)
+{
+    if (QLineEdit *box = nameBox(dialog))
+        box->clear();
+    if (auto *list = dialog.findChild<QAbstractItemView *>(QStringLiteral("listView")))
+        list->clearSelection();
+}
+
 // Sets what each file command sets before it shows the dialog: the rest of
 // the dialog's state stays from its last use.
 void prepare(QFileDialog &dialog, const FileDialogSpec &spec, QFileDialog::AcceptMode mode)
@@ -38,12 +59,20 @@ void prepare(QFileDialog &dialog, const FileDialogSpec &spec, QFileDialog::Accep
     dialog.setNameFilters(QtDialogs::qtFilter(spec.filter).split(QStringLiteral(";;")));
     const QFileInfo start(spec.startLocation);
     dialog.setDirectory(start.isDir() ? start.absoluteFilePath() : start.absolutePath());
-    if (!spec.fileName.isEmpty())
-        dialog.selectFile(spec.fileName);
-    else if (start.isFile())
-        dialog.selectFile(start.fileName());
+    if (spec.fileName.isEmpty())
+        clearFileName(dialog);
     else
-        dialog.selectFile(QString());
+        dialog.selectFile(spec.fileName);
+}
+
+// Return in the name box accepts Qt 6.4's dialog also while the box's
+// completion list is open, and that list, a window of its own, stays on
+// screen after the dialog and takes the next click. It closes with the dialog.
+void closeCompletionList(QFileDialog &dialog)
+{
+    if (QLineEdit *box = nameBox(dialog))
+        if (QCompleter *completer = box->completer())
+            completer->popup()->hide();
 }
 } // namespace
 
@@ -90,7 +119,9 @@ QString QtDialogs::runFileDialog(QWidget *parent, const FileDialogSpec &spec, QF
     if (!cmdIO_ || cmdIO_->parentWidget() != parent)
         cmdIO_ = new QFileDialog(parent);
     prepare(*cmdIO_, spec, mode);
-    if (cmdIO_->exec() != QDialog::Accepted || cmdIO_->selectedFiles().isEmpty())
+    const int result = cmdIO_->exec();
+    closeCompletionList(*cmdIO_);
+    if (result != QDialog::Accepted || cmdIO_->selectedFiles().isEmpty())
         return QString();
     return cmdIO_->selectedFiles().constFirst();
 }

@@ -36,8 +36,9 @@ std::optional<KoloryFontu> WczytajKoloryFontu(const QString &appDir, int world)
     const auto bytes = readColourFile(appDir, world, ShortColourFile::GivesNothing);
     if (!bytes)
         return std::nullopt;
+    // A file shorter than the five registers was refused above.
     KoloryFontu values{};
-    std::copy(bytes->cbegin(), bytes->cend(), values.begin());
+    std::copy_n(bytes->cbegin(), values.size(), values.begin());
     return values;
 }
 

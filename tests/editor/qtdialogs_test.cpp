@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -12,6 +13,11 @@
 #include <functional>
 
 namespace {
+QLineEdit *nameBox(QFileDialog &dialog)
+{
+    return dialog.findChild<QLineEdit *>("fileNameEdit");
+}
+
 // Runs `answer` on the file dialog once it is up.
 void whenDialogShows(std::function<void(QFileDialog &)> answer)
 {
@@ -45,6 +51,7 @@ TEST(QtDialogs, OneFileDialogStartsWhereEachCommandSays)
         EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptSave);
         EXPECT_TRUE(d.testOption(QFileDialog::DontConfirmOverwrite));
         EXPECT_EQ(d.nameFilters(), (QStringList{"Plik gry (*.xex)", "Wszystkie pliki (*.*) (*)"}));
+        EXPECT_EQ(nameBox(d)->text(), "gra.xex");
         static_cast<QDialog &>(d).accept();
     });
     EXPECT_EQ(dialogs.saveFile(&window, {"Plik gry|*.xex|Wszystkie pliki (*.*)|*.*", dir.file("a/QETAP.3"), "gra.xex"}),
@@ -56,9 +63,73 @@ TEST(QtDialogs, OneFileDialogStartsWhereEachCommandSays)
         EXPECT_EQ(d.directory().absolutePath(), dir.file("b"));
         EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptOpen);
         EXPECT_EQ(d.fileMode(), QFileDialog::ExistingFile);
+        EXPECT_EQ(nameBox(d)->text(), "");
         d.reject();
     });
     EXPECT_TRUE(dialogs.openFile(&window, {"Pliki archiwum|*.qea|Wszystkie pliki (*.*)|*.*", dir.file("b"), QString()}).isEmpty());
+
+    // Opening from a file, as after every file command: its folder, nothing
+    // chosen, though the last use chose that file.
+    whenDialogShows([](QFileDialog &d) { static_cast<QDialog &>(d).accept(); });
+    EXPECT_EQ(dialogs.saveFile(&window, {"Etap gry|QETAP.*|Wszystkie pliki (*.*)|*.*", dir.file("a"), "QETAP.3"}),
+              dir.file("a/QETAP.3"));
+    whenDialogShows([&](QFileDialog &d) {
+        EXPECT_EQ(d.directory().absolutePath(), dir.file("a"));
+        EXPECT_EQ(nameBox(d)->text(), "");
+        EXPECT_EQ(d.selectedFiles(), QStringList());
+        d.reject();
+    });
+    EXPECT_TRUE(dialogs.openFile(&window, {"Etapy gry|QETAP.*|Wszystkie pliki (*.*)|*.*", dir.file("a/QETAP.3"), QString()}).isEmpty());
+}
+
+// Return in the name box while its completion list is open: the dialog
+// closes, nothing of it stays on screen, and the next click reaches the window.
+TEST(QtDialogs, FileDialogLeavesNothingBehindAfterAcceptingATypedName)
+{
+    TempAppDir dir;
+    for (const char *name : {"QETAP.7", "QETAP.17", "QEArchiwum.qea"})
+        dir.write(name, "x");
+    QWidget window;
+    window.resize(200, 100);
+    QPushButton button("Zapis archiwum jako...", &window);
+    int clicks = 0;
+    QObject::connect(&button, &QPushButton::clicked, [&clicks] { ++clicks; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QtDialogs dialogs;
+
+    const struct {
+        bool save;
+        const char *filter, *typed;
+    } uses[] = {
+        {false, "Etapy gry|QETAP.*|Wszystkie pliki (*.*)|*.*", "QETAP.7"},
+        {false, "Pliki archiwum|*.qea|Wszystkie pliki (*.*)|*.*", "QEArchiwum.qea"},
+        {true, "Etap gry|QETAP.*|Wszystkie pliki (*.*)|*.*", "QETAP.17"},
+        {true, "Plik archiwum|*.qea|Wszystkie pliki (*.*)|*.*", "QEArchiwum.qea"},
+    };
+    for (const auto &use : uses) {
+        SCOPED_TRACE(use.typed);
+        // Typed as a designer types, into the dialog's window.
+        whenDialogShows([&use](QFileDialog &d) {
+            QApplication::setActiveWindow(&d);
+            QTest::keyClick(d.windowHandle(), Qt::Key_A, Qt::ControlModifier);
+            for (const char c : QByteArray(use.typed))
+                QTest::keyClick(d.windowHandle(), c);
+            EXPECT_NE(QApplication::activePopupWidget(), nullptr) << "the completion list is up";
+            QTest::keyClick(d.windowHandle(), Qt::Key_Return);
+            if (d.isVisible()) {
+                ADD_FAILURE() << "Return did not accept the dialog";
+                d.reject();
+            }
+        });
+        const FileDialogSpec spec{use.filter, dir.path(), use.save ? QString("QETAP.1") : QString()};
+        const QString chosen = use.save ? dialogs.saveFile(&window, spec) : dialogs.openFile(&window, spec);
+        EXPECT_EQ(chosen, dir.file(use.typed));
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        const int before = clicks;
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, button.geometry().center());
+        EXPECT_EQ(clicks, before + 1);
+    }
 }
 
 TEST(QtDialogs, MessageBoxesHaveTheirIconButtonsAndDefault)

@@ -2,6 +2,7 @@
 #include "rules/paleta.h"
 #include "rules/tilesets.h"
 #include "game/gamelayout.h"
+#include "level/boardrules.h"
 #include "level/levelrecord.h"
 #include "support/tempappdir.h"
 
@@ -13,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -121,28 +123,51 @@ TEST_F(SampleApp, TileSetsLoadAsThreeDifferentWorlds)
     }
 }
 
-TEST_F(SampleApp, SampleLevelOneIsACompleteLevel)
+// Every level can be played: walls all round, one heroine, one exit and at
+// least the masks to collect; the levels visit every world.
+TEST_F(SampleApp, SampleLevelsAreCompleteLevels)
 {
-    const auto level = levelrecord::parse(app.read("ETAPY/QETAP.1"));
-    ASSERT_TRUE(level);
-    const auto count = [&](int code) { return std::count(level->board.begin(), level->board.end(), code); };
-    EXPECT_EQ(count(63), 1); // one heroine
-    EXPECT_EQ(count(9), 1);  // one exit
-    EXPECT_GE(count(12), level->masks);
+    std::set<int> worlds;
+    for (int n = 1; n <= levelrecord::kLevels; ++n) {
+        SCOPED_TRACE(n);
+        const auto level = levelrecord::parse(app.read(QString("ETAPY/QETAP.%1").arg(n)));
+        ASSERT_TRUE(level);
+        const auto count = [&](int code) { return std::count(level->board.begin(), level->board.end(), code); };
+        EXPECT_EQ(count(63), 1); // one heroine
+        EXPECT_EQ(count(9), 1);  // one exit
+        EXPECT_GE(count(12), level->masks);
+        for (int cell : boardrules::borderCells())
+            EXPECT_TRUE(level->board[cell] == 5 || level->board[cell] == 6) << "border cell " << cell;
+        EXPECT_EQ(level->flag, n == levelrecord::kLevels ? 1 : 0);
+        worlds.insert(level->world);
+    }
+    EXPECT_EQ(worlds, (std::set<int>{0, 1, 2}));
 }
 
+// A rerun writes only the level files that are missing.
 TEST_F(SampleApp, RerunKeepsLevelsAndTitleText)
 {
     const QByteArray level(931, '\x05');
     const QByteArray title(60, 'T');
+    const QByteArray levelNine = app.read("ETAPY/QETAP.9");
     app.write("ETAPY/QETAP.1", level);
+    app.write("ETAPY/QETAP.32", "a designer's own file");
+    ASSERT_TRUE(QFile::remove(app.file("ETAPY/QETAP.9")));
     app.write("PLIKI/QE1.DTA", title);
     app.write("PLIKI/QE2.DTA", "damaged");
     ASSERT_TRUE(generate(app.path()));
     EXPECT_EQ(app.read("ETAPY/QETAP.1"), level);
+    EXPECT_EQ(app.read("ETAPY/QETAP.32"), "a designer's own file");
+    EXPECT_EQ(app.read("ETAPY/QETAP.9"), levelNine);
     EXPECT_EQ(app.read("PLIKI/QE1.DTA"), title);
     EXPECT_EQ(app.read("PLIKI/QE2.DTA").size(), gamelayout::kGameSize);
-    EXPECT_EQ(QDir(app.file("ETAPY")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"QETAP.1"});
+    QStringList expected;
+    for (int n = 1; n <= levelrecord::kLevels; ++n)
+        expected << QString("QETAP.%1").arg(n);
+    QStringList files = QDir(app.file("ETAPY")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    files.sort();
+    expected.sort();
+    EXPECT_EQ(files, expected);
 }
 
 TEST_F(SampleApp, EmulatorScriptRunsAnInstalledEmulatorOnTheTestFile)
@@ -208,6 +233,37 @@ TEST_F(SampleApp, EveryFileIsByteForByteAsBefore)
         const char *sha256;
     } golden[] = {
         {"ETAPY/QETAP.1", "fb44b4b1dbf6cf479639da48d39bce9c651723f7e3c81a5767c44236445832e9"},
+        {"ETAPY/QETAP.2", "c4fd2f10da9bf4df797920209c04045de731605283d45a9dd435716db3f9bf61"},
+        {"ETAPY/QETAP.3", "0bc5cd4f39c94dee40944313cad587477f3ac0cd7eebf5cd141d161c956309e5"},
+        {"ETAPY/QETAP.4", "2fd5f67bc2f3207e44e23daf8ebe7dca7d617465802f7f51c95acb4a40c13fd7"},
+        {"ETAPY/QETAP.5", "63ca462c8894cc1e8073aca0c07dbdd3071b30948f61cdab2a39cf87eff18b2d"},
+        {"ETAPY/QETAP.6", "14e55b4e8717a4ea2499b82d5e2c5673ffbc3a1c93c1bb55d271c4ac7006ae4c"},
+        {"ETAPY/QETAP.7", "1f5199062b18a23e83cb52175a687b934933d5009cb33f90ae0e3d496700942e"},
+        {"ETAPY/QETAP.8", "9dfad86a032ddae1f8138e5ec5f8532614d500c160e826a2ae108339cea4079f"},
+        {"ETAPY/QETAP.9", "8c9b083a13d214cbc22657d8eaef25bba04c7df63bf5562018432d013a201e37"},
+        {"ETAPY/QETAP.10", "5bf0d92cb4ddce7a18032e7c5a4ec25ddc99495784dfb4b6cff2080159255120"},
+        {"ETAPY/QETAP.11", "1b33df07cb4d97d0a64b53446f5281434bffc551b12dfeb0e579740176bb799c"},
+        {"ETAPY/QETAP.12", "5b4e81d7010508e22e0cdfa953b4812ae3a6a7206b682a9c5b057506706b1be6"},
+        {"ETAPY/QETAP.13", "01328a208dd9df8b40d853c2d8824fcaec45f5b9caad2f1dd79577d256209ad4"},
+        {"ETAPY/QETAP.14", "49b7bdc3b1455dae46d4c98e7bdc1f6f111f56ea770268252584f437c44e9702"},
+        {"ETAPY/QETAP.15", "7de812cd20fea490975ef56c6d12628e06cf16905ce26b18aabe29df4feee5fb"},
+        {"ETAPY/QETAP.16", "73908065a8cea798b08a80d2040f90d3ca0a124c3eb8584b97aa455646bc4285"},
+        {"ETAPY/QETAP.17", "48710c36f56e6a26f59fbf1af2aac5083ca76d5b029aa42259566ddabd3235d0"},
+        {"ETAPY/QETAP.18", "d8d5eab8233d948918c2dc5b86b8169ccc36027d8254fba9eff2c3899eb29535"},
+        {"ETAPY/QETAP.19", "35241f5384342f1cf79a1b620d9c1f6722091e8cb1200c9a4e85368084780ba5"},
+        {"ETAPY/QETAP.20", "29ec67021bc469c54e6234af855416cb571d4c76ae3de4b74666503d408d1cf2"},
+        {"ETAPY/QETAP.21", "ce13f49b79c54eedb26c7f8d8b31882d2877ffc67b0ecbb7ecd9a6d63b818f42"},
+        {"ETAPY/QETAP.22", "b6c877968fb0afd4b5bbce31f28a3f5f8f8c6dd007051d24e202195bc8812820"},
+        {"ETAPY/QETAP.23", "4dff66bfc88df2411067fd6defc481f030b0b53dd8bd456738ed1a76899a59e8"},
+        {"ETAPY/QETAP.24", "5bc208fb27a02f1b35d6d29a34b1083a6adf6e5f021bbf41763d9ba19fd9fc1c"},
+        {"ETAPY/QETAP.25", "b40d38fff64ff725ab47aa706383da4f4483c1068e12791b1daae9309f71f905"},
+        {"ETAPY/QETAP.26", "84c264acf9f300f46bd7b05237e290de988ad1c92a824953b4f5186e2f2368a4"},
+        {"ETAPY/QETAP.27", "56368bad12cb81459c9110f13c78b1c61e8b17b6e354dc43d80eb664e1bf5ca1"},
+        {"ETAPY/QETAP.28", "3b5be09fedbda35abd178203767abcc7aff61386698e730c97cd04a3fe4d3baa"},
+        {"ETAPY/QETAP.29", "1f7dc4b21678693765c9b133781f11ec5b69b6ac94ebd012642d0011c1db965f"},
+        {"ETAPY/QETAP.30", "c1278a1732443dc88e3a7a0f226288c53e5906f5845cfd6b916eb838ba25e03a"},
+        {"ETAPY/QETAP.31", "2438c7fb7a0a92662369e733fec5d147e94cf49c253b16a5e9ea6f5682a4ad7d"},
+        {"ETAPY/QETAP.32", "822993eeb53c10721edf55b71e781ac894a417a9c2927f8c9189f184be953e2e"},
         {"OBIEKTY/KIV_EXPORT/FNT01.KIV.ND", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
         {"OBIEKTY/KIV_EXPORT/FNT01.KIV.ND.KOLORY", "eab64a02a5e034950e5a39d300ae5ee35ce492f243424b0bc27b57005d07f189"},
         {"OBIEKTY/KIV_EXPORT/FNT01.KIV.ND.TILES.BMP", "e068d7d7833ba1809c98e3a78c8a4cded6d4a1a4f9c091a3c9505aa51f60fcd1"},
