@@ -1,7 +1,7 @@
 // Writes the sample application folder that the editor runs on: palette,
 // stand-in game template, emulator script, the 32 levels of a sample game and
-// three world tile sets with their colour files. Everything is made here; level files and
-// the title text already in the folder are never touched.
+// three world tile sets with their colour files. Everything is made here;
+// level files and the title text already in the folder are never touched.
 
 #include "rules/kolory.h"
 #include "rules/paleta.h"
@@ -66,10 +66,11 @@ bool makeFolder(const QString &app)
     const auto file = [&app](const QString &relative) { return app + QLatin1Char('/') + relative; };
     ok = ok && write(file(paths::kGameTemplate), makeXexTemplate());
     // The game build and the archive need all 32 levels.
+    const colours::Kolory worldColours = standardColours();
     for (int n = 1; n <= levelrecord::kLevels; ++n) {
         const QString slot = file(paths::slotFile(n));
         if (!QFile::exists(slot))
-            ok = ok && write(slot, n == 1 ? sampleLevelRecord() : smallLevelRecord(n, standardColours()));
+            ok = ok && write(slot, n == 1 ? sampleLevelRecord() : smallLevelRecord(n, worldColours));
     }
     const QString script = file(paths::kEmulatorScript);
     ok = ok && write(script, emulatorScript());

@@ -2,9 +2,9 @@
 
 #include "level/levelrecord.h"
 
+#include <QByteArray>
 #include <QString>
 #include <array>
-#include <QByteArray>
 #include <optional>
 
 namespace colours {

@@ -312,11 +312,12 @@ TEST(LevelFile, OpenANameThatIsNoFileEndsQuietly)
 // a pipe that nobody writes to must not keep the window waiting.
 TEST(LevelFile, OpenAPipeOrADeviceSaysWrongFormat)
 {
-    for (const char *name : {"pipe", "device"}) {
-        SCOPED_TRACE(name);
+    for (const bool pipe : {true, false}) {
+        SCOPED_TRACE(pipe ? "pipe" : "device");
         FilesFixture f;
-        const QString path = QString(name) == "pipe" ? f.outside("QETAP.7") : QStringLiteral("/dev/zero");
-        f.app.makeFifo("../QETAP.7");
+        const QString path = pipe ? f.outside("QETAP.7") : QStringLiteral("/dev/zero");
+        if (pipe)
+            f.app.makeFifo("../QETAP.7");
         frmQE &w = f.open();
         const QStringList shown = f.levelShown();
         const QList<QByteArray> files = f.appFiles();
