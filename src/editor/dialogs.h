@@ -10,7 +10,7 @@ enum class MsgIcon { Information, Exclamation, Critical, Question };
 enum class MsgButtons { Ok, OkCancel, YesNo };
 enum class MsgAnswer { Ok, Cancel, Yes, No };
 
-struct MessageBoxSpec {
+struct MessageBoxRequest {
     QString title;
     QString text; // lines joined by a line feed
     MsgIcon icon = MsgIcon::Exclamation;
@@ -18,7 +18,7 @@ struct MessageBoxSpec {
     MsgAnswer defaultAnswer = MsgAnswer::Ok;
 };
 
-struct FileDialogSpec {
+struct FileDialogRequest {
     QString filter;        // "Name|pattern|Name|pattern"
     QString startLocation; // a folder, or a file whose folder opens
     QString fileName;      // empty for opening, the suggested name for saving
@@ -27,8 +27,8 @@ struct FileDialogSpec {
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    virtual MsgAnswer message(QWidget *parent, const MessageBoxSpec &spec) = 0;
+    virtual MsgAnswer message(QWidget *parent, const MessageBoxRequest &request) = 0;
     // The chosen file's full path, or an empty string when cancelled.
-    virtual QString openFile(QWidget *parent, const FileDialogSpec &spec) = 0;
-    virtual QString saveFile(QWidget *parent, const FileDialogSpec &spec) = 0;
+    virtual QString openFile(QWidget *parent, const FileDialogRequest &request) = 0;
+    virtual QString saveFile(QWidget *parent, const FileDialogRequest &request) = 0;
 };

@@ -162,7 +162,7 @@ QString frmQE::saveWithoutAsking()
 bool frmQE::closeAnyway(const QString &failedPath)
 {
     // Closing silently would lose the designer's work: let them keep the window.
-    MessageBoxSpec question;
+    MessageBoxRequest question;
     question.title = QStringLiteral("Uwaga!");
     question.text = QStringLiteral("Nie można zapisać pliku:\n%1\nZmiany zostaną utracone. Zamknąć mimo to?").arg(QDir::toNativeSeparators(failedPath));
     question.icon = MsgIcon::Exclamation;

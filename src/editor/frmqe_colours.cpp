@@ -165,7 +165,7 @@ void frmQE::setSwatchTextColour(int k, const QColor &colour)
 
 void frmQE::showLockMessage()
 {
-    MessageBoxSpec message;
+    MessageBoxRequest message;
     message.title = QStringLiteral("Uwaga!");
     message.text = QStringLiteral("Nie można zmienić kolorów ponieważ\nustawiony jest znacznik \"%1\".").arg(chkZachowajKolory->text());
     message.icon = MsgIcon::Exclamation;

@@ -178,7 +178,7 @@ void frmQE::optEtapNR_Click(int index)
 
 void frmQE::cmdCzysc_Click()
 {
-    MessageBoxSpec question;
+    MessageBoxRequest question;
     question.title = QStringLiteral("Ostrzeżenie!");
     question.text = QStringLiteral("Czyszczenie usunie całą zawartość mapy!\nKontynuować?");
     question.icon = MsgIcon::Exclamation;

@@ -50,19 +50,19 @@ void clearFileName(QFileDialog &dialog)
 
 // Sets what each file command sets before it shows the dialog: the rest of
 // the dialog's state stays from its last use.
-void prepare(QFileDialog &dialog, const FileDialogSpec &spec, QFileDialog::AcceptMode mode)
+void prepare(QFileDialog &dialog, const FileDialogRequest &request, QFileDialog::AcceptMode mode)
 {
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     // The editor asks its own question before overwriting.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setNameFilters(QtDialogs::qtFilter(spec.filter).split(QStringLiteral(";;")));
-    const QFileInfo start(spec.startLocation);
+    dialog.setNameFilters(QtDialogs::qtFilter(request.filter).split(QStringLiteral(";;")));
+    const QFileInfo start(request.startLocation);
     dialog.setDirectory(start.isDir() ? start.absoluteFilePath() : start.absolutePath());
-    if (spec.fileName.isEmpty())
+    if (request.fileName.isEmpty())
         clearFileName(dialog);
     else
-        dialog.selectFile(spec.fileName);
+        dialog.selectFile(request.fileName);
 }
 
 // Return in the name box accepts Qt 6.4's dialog also while the box's
@@ -76,15 +76,15 @@ void closeCompletionList(QFileDialog &dialog)
 }
 } // namespace
 
-MsgAnswer QtDialogs::message(QWidget *parent, const MessageBoxSpec &spec)
+MsgAnswer QtDialogs::message(QWidget *parent, const MessageBoxRequest &request)
 {
-    QMessageBox box(toIcon(spec.icon), spec.title, spec.text, QMessageBox::NoButton, parent);
-    switch (spec.buttons) {
+    QMessageBox box(toIcon(request.icon), request.title, request.text, QMessageBox::NoButton, parent);
+    switch (request.buttons) {
     case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
     case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     }
-    box.setDefaultButton(toButton(spec.defaultAnswer));
+    box.setDefaultButton(toButton(request.defaultAnswer));
     switch (box.exec()) {
     case QMessageBox::Ok: return MsgAnswer::Ok;
     case QMessageBox::Cancel: return MsgAnswer::Cancel;
@@ -93,7 +93,7 @@ MsgAnswer QtDialogs::message(QWidget *parent, const MessageBoxSpec &spec)
     default:
         // A box ended with no button, as when the program is told to end
         // while it waits: the answer that changes nothing.
-        switch (spec.buttons) {
+        switch (request.buttons) {
         case MsgButtons::Ok: return MsgAnswer::Ok;
         case MsgButtons::OkCancel: return MsgAnswer::Cancel;
         case MsgButtons::YesNo: return MsgAnswer::No;
@@ -102,23 +102,23 @@ MsgAnswer QtDialogs::message(QWidget *parent, const MessageBoxSpec &spec)
     }
 }
 
-QString QtDialogs::openFile(QWidget *parent, const FileDialogSpec &spec)
+QString QtDialogs::openFile(QWidget *parent, const FileDialogRequest &request)
 {
-    return runFileDialog(parent, spec, QFileDialog::AcceptOpen);
+    return runFileDialog(parent, request, QFileDialog::AcceptOpen);
 }
 
-QString QtDialogs::saveFile(QWidget *parent, const FileDialogSpec &spec)
+QString QtDialogs::saveFile(QWidget *parent, const FileDialogRequest &request)
 {
-    return runFileDialog(parent, spec, QFileDialog::AcceptSave);
+    return runFileDialog(parent, request, QFileDialog::AcceptSave);
 }
 
-QString QtDialogs::runFileDialog(QWidget *parent, const FileDialogSpec &spec, QFileDialog::AcceptMode mode)
+QString QtDialogs::runFileDialog(QWidget *parent, const FileDialogRequest &request, QFileDialog::AcceptMode mode)
 {
     // One dialog serves every file command, as long as its window lives;
     // the window owns it.
     if (!cmdIO_ || cmdIO_->parentWidget() != parent)
         cmdIO_ = new QFileDialog(parent);
-    prepare(*cmdIO_, spec, mode);
+    prepare(*cmdIO_, request, mode);
     const int result = cmdIO_->exec();
     closeCompletionList(*cmdIO_);
     if (result != QDialog::Accepted || cmdIO_->selectedFiles().isEmpty())

@@ -85,7 +85,7 @@ dlgPaleta *openDialog(EditorFixture &f, int k)
 void expectLockMessage(const FakeDialogs &dialogs, size_t count)
 {
     ASSERT_EQ(dialogs.messages.size(), count);
-    const MessageBoxSpec &m = dialogs.messages.back();
+    const MessageBoxRequest &m = dialogs.messages.back();
     EXPECT_EQ(m.text, QString::fromUtf8("Nie można zmienić kolorów ponieważ\nustawiony jest znacznik \"Blokuj kolory\"."));
     EXPECT_EQ(m.title, "Uwaga!");
     EXPECT_EQ(m.icon, MsgIcon::Exclamation);

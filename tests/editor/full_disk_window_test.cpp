@@ -80,7 +80,7 @@ TEST(FullDisk, EveryCommandKeepsTheOldFileAndSaysSo)
         EXPECT_TRUE(f.app.read("../" + c.failing) == old) << "the old file changed";
         ASSERT_FALSE(f.dialogs.messages.empty());
         expectWriteWarning(f.dialogs.messages.back(), failing);
-        for (const MessageBoxSpec &message : f.dialogs.messages)
+        for (const MessageBoxRequest &message : f.dialogs.messages)
             EXPECT_NE(message.title, "Informacja");
         EXPECT_EQ(w.NumerEtapu(), 1);
         EXPECT_TRUE(w.optEtapNR[0]->isChecked());

@@ -110,7 +110,7 @@ TEST(GameBuild, SplicesTheSlotsWithTheEditsOfTheLevelShownAndOffersTheEmulator)
     ASSERT_EQ(f.dialogs.fileDialogs.size(), 1u);
     expectFileDialog(f.dialogs.fileDialogs[0], "Plik gry|*.xex|Wszystkie pliki (*.*)|*.*", "Tesma - wyprawy.xex", startLocation);
     ASSERT_EQ(f.dialogs.messages.size(), 1u); // a new name asks nothing before the offer
-    const MessageBoxSpec &offer = f.dialogs.messages[0];
+    const MessageBoxRequest &offer = f.dialogs.messages[0];
     expectMessage(offer, "Tesma Rorevederir", QString::fromUtf8("Został utworzony plik XEX z grą Tesma.\nUruchomić grę na emulatorze Atari?"),
                   MsgIcon::Information, MsgButtons::YesNo);
     EXPECT_EQ(offer.defaultAnswer, MsgAnswer::Yes);
@@ -180,7 +180,7 @@ TEST(GameBuild, CancelOrRefusedOverwriteWritesOnlyTheSlot)
 
         EXPECT_EQ(f.dialogs.messages.size(), c.answers.size());
         if (c.fileExists) {
-            const MessageBoxSpec &question = f.dialogs.messages.at(0);
+            const MessageBoxRequest &question = f.dialogs.messages.at(0);
             expectMessage(question, QString::fromUtf8("Ostrzeżenie!"), QString::fromUtf8("Plik już istnieje!\nZastąpić?"),
                           MsgIcon::Exclamation, MsgButtons::OkCancel);
             EXPECT_EQ(question.defaultAnswer, MsgAnswer::Ok);

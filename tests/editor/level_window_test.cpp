@@ -20,7 +20,7 @@
 using levelrecord::Level;
 
 namespace {
-void expectUnusableSlot(const MessageBoxSpec &message, const QString &path)
+void expectUnusableSlot(const MessageBoxRequest &message, const QString &path)
 {
     expectMessage(message, "Uwaga!", QString::fromUtf8("Niewłaściwy format pliku!\n%1\nZapisanie etapu zastąpi ten plik.").arg(path),
                   MsgIcon::Exclamation);
@@ -386,7 +386,7 @@ TEST(ClearLevel, AsksThenDrawsWallsAroundEarth)
     f.dialogs.answers = {MsgAnswer::No};
     f.click(w.cmdCzysc);
     ASSERT_EQ(f.dialogs.messages.size(), 1u);
-    const MessageBoxSpec &question = f.dialogs.messages[0];
+    const MessageBoxRequest &question = f.dialogs.messages[0];
     EXPECT_EQ(question.title, QString::fromUtf8("Ostrzeżenie!"));
     EXPECT_EQ(question.text, QString::fromUtf8("Czyszczenie usunie całą zawartość mapy!\nKontynuować?"));
     EXPECT_EQ(question.buttons, MsgButtons::YesNo);

@@ -97,7 +97,7 @@ struct FilesFixture : EditorFixture {
     }
 };
 
-void expectWrongFormat(const MessageBoxSpec &message)
+void expectWrongFormat(const MessageBoxRequest &message)
 {
     expectMessage(message, "Uwaga!", QString::fromUtf8("Niewłaściwy format pliku!"), MsgIcon::Critical);
 }
@@ -112,7 +112,7 @@ void expectSavedWithNote(const FakeDialogs &dialogs, const QString &filter, cons
     expectMessage(dialogs.messages[0], "Informacja", QString::fromUtf8(note), MsgIcon::Information);
 }
 
-void expectOverwriteQuestion(const MessageBoxSpec &message)
+void expectOverwriteQuestion(const MessageBoxRequest &message)
 {
     expectMessage(message, QString::fromUtf8("Ostrzeżenie!"), QString::fromUtf8("Plik już istnieje!\nZastąpić?"),
                   MsgIcon::Exclamation, MsgButtons::OkCancel);

@@ -122,8 +122,8 @@ TEST(QtDialogs, FileDialogLeavesNothingBehindAfterAcceptingATypedName)
                 d.reject();
             }
         });
-        const FileDialogSpec spec{use.filter, dir.path(), use.save ? QString("QETAP.1") : QString()};
-        const QString chosen = use.save ? dialogs.saveFile(&window, spec) : dialogs.openFile(&window, spec);
+        const FileDialogRequest request{use.filter, dir.path(), use.save ? QString("QETAP.1") : QString()};
+        const QString chosen = use.save ? dialogs.saveFile(&window, request) : dialogs.openFile(&window, request);
         EXPECT_EQ(chosen, dir.file(use.typed));
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
         const int before = clicks;
@@ -136,7 +136,7 @@ TEST(QtDialogs, MessageBoxesHaveTheirIconButtonsAndDefault)
 {
     constexpr auto kEndedWithNoButton = QMessageBox::StandardButton(-1);
     const struct {
-        MessageBoxSpec spec;
+        MessageBoxRequest request;
         QMessageBox::Icon icon;
         QMessageBox::StandardButtons buttons;
         QMessageBox::StandardButton defaultButton, clicked; // NoButton: closed with Escape; -1: ended with no button
@@ -159,12 +159,12 @@ TEST(QtDialogs, MessageBoxesHaveTheirIconButtonsAndDefault)
     QWidget window;
     QtDialogs dialogs;
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.spec.text.toStdString());
+        SCOPED_TRACE(c.request.text.toStdString());
         QTimer::singleShot(0, [&c] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
-            EXPECT_EQ(box->windowTitle(), c.spec.title);
-            EXPECT_EQ(box->text(), c.spec.text);
+            EXPECT_EQ(box->windowTitle(), c.request.title);
+            EXPECT_EQ(box->text(), c.request.text);
             EXPECT_EQ(box->icon(), c.icon);
             EXPECT_EQ(box->standardButtons(), c.buttons);
             EXPECT_EQ(box->defaultButton(), box->button(c.defaultButton));
@@ -175,6 +175,6 @@ TEST(QtDialogs, MessageBoxesHaveTheirIconButtonsAndDefault)
             else
                 box->button(c.clicked)->click();
         });
-        EXPECT_EQ(dialogs.message(&window, c.spec), c.answer);
+        EXPECT_EQ(dialogs.message(&window, c.request), c.answer);
     }
 }

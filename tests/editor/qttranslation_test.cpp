@@ -15,7 +15,7 @@ struct BoxShown {
     QStringList buttons; // without their shortcut marks
 };
 
-BoxShown showBox(QtDialogs &dialogs, QWidget &window, const MessageBoxSpec &spec)
+BoxShown showBox(QtDialogs &dialogs, QWidget &window, const MessageBoxRequest &request)
 {
     BoxShown shown;
     QTimer::singleShot(0, [&shown] {
@@ -28,7 +28,7 @@ BoxShown showBox(QtDialogs &dialogs, QWidget &window, const MessageBoxSpec &spec
                 shown.buttons << button->text().remove('&');
         box->reject();
     });
-    dialogs.message(&window, spec);
+    dialogs.message(&window, request);
     return shown;
 }
 
@@ -41,8 +41,8 @@ QString fileDialogTitle(QtDialogs &dialogs, QWidget &window, bool save)
         title = dialog->windowTitle();
         dialog->reject();
     });
-    const FileDialogSpec spec{"Plik gry|*.xex|Wszystkie pliki (*.*)|*.*", QDir::tempPath(), save ? "gra.xex" : ""};
-    save ? dialogs.saveFile(&window, spec) : dialogs.openFile(&window, spec);
+    const FileDialogRequest request{"Plik gry|*.xex|Wszystkie pliki (*.*)|*.*", QDir::tempPath(), save ? "gra.xex" : ""};
+    save ? dialogs.saveFile(&window, request) : dialogs.openFile(&window, request);
     return title;
 }
 

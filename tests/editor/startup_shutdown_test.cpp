@@ -191,7 +191,7 @@ TEST(Shutdown, FailedWriteAsksBeforeLosingWork)
         f.dialogs.answers = {MsgAnswer::No};
         EXPECT_FALSE(f.close());
         ASSERT_EQ(f.dialogs.messages.size(), 1u);
-        const MessageBoxSpec &question = f.dialogs.messages[0];
+        const MessageBoxRequest &question = f.dialogs.messages[0];
         EXPECT_EQ(question.title, "Uwaga!");
         EXPECT_EQ(question.text, QString::fromUtf8("Nie można zapisać pliku:\n") + w.appPath(paths::kTitleText)
                                      + QString::fromUtf8("\nZmiany zostaną utracone. Zamknąć mimo to?"));

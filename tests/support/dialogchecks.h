@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 // Checks of what the editor asked through its dialogs.
-inline void expectMessage(const MessageBoxSpec &message, const QString &title, const QString &text, MsgIcon icon,
+inline void expectMessage(const MessageBoxRequest &message, const QString &title, const QString &text, MsgIcon icon,
                           MsgButtons buttons = MsgButtons::Ok)
 {
     EXPECT_EQ(message.title, title);
@@ -15,12 +15,12 @@ inline void expectMessage(const MessageBoxSpec &message, const QString &title, c
 }
 
 // The box of every write that failed.
-inline void expectWriteWarning(const MessageBoxSpec &message, const QString &path)
+inline void expectWriteWarning(const MessageBoxRequest &message, const QString &path)
 {
     expectMessage(message, "Uwaga!", QString::fromUtf8("Nie można zapisać pliku:\n") + path, MsgIcon::Critical);
 }
 
-inline void expectFileDialog(const FileDialogSpec &dialog, const QString &filter, const QString &fileName,
+inline void expectFileDialog(const FileDialogRequest &dialog, const QString &filter, const QString &fileName,
                              const QString &startLocation)
 {
     EXPECT_EQ(dialog.filter, filter);

@@ -14,27 +14,27 @@ class FakeDialogs : public Dialogs {
 public:
     std::deque<MsgAnswer> answers;
     std::deque<QString> files;
-    std::vector<MessageBoxSpec> messages;
+    std::vector<MessageBoxRequest> messages;
     std::vector<bool> shownOverItsWindow; // per message: was the window on screen when it came
-    std::vector<FileDialogSpec> fileDialogs;
+    std::vector<FileDialogRequest> fileDialogs;
 
-    MsgAnswer message(QWidget *parent, const MessageBoxSpec &spec) override
+    MsgAnswer message(QWidget *parent, const MessageBoxRequest &request) override
     {
-        messages.push_back(spec);
+        messages.push_back(request);
         shownOverItsWindow.push_back(parent && parent->isVisible());
         if (answers.empty())
-            return spec.defaultAnswer;
+            return request.defaultAnswer;
         const MsgAnswer answer = answers.front();
         answers.pop_front();
         return answer;
     }
-    QString openFile(QWidget *, const FileDialogSpec &spec) override { return nextFile(spec); }
-    QString saveFile(QWidget *, const FileDialogSpec &spec) override { return nextFile(spec); }
+    QString openFile(QWidget *, const FileDialogRequest &request) override { return nextFile(request); }
+    QString saveFile(QWidget *, const FileDialogRequest &request) override { return nextFile(request); }
 
 private:
-    QString nextFile(const FileDialogSpec &spec)
+    QString nextFile(const FileDialogRequest &request)
     {
-        fileDialogs.push_back(spec);
+        fileDialogs.push_back(request);
         if (files.empty())
             return QString();
         const QString file = files.front();
