@@ -8,6 +8,7 @@
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace fileio {
 
@@ -39,32 +40,53 @@ bool writeAll(int fd, const QByteArray &data)
     return true;
 }
 
-// A new file of a name nobody else uses, beside `target`, so that renaming it
-// over the target never crosses a file system. Created with the usual
-// permissions, which the process's umask trims.
-int createBeside(const QByteArray &target, QByteArray *name)
+// The folder a file is in, and the file's name in it.
+std::pair<QByteArray, QByteArray> splitPath(const QByteArray &file)
+{
+    const qsizetype slash = file.lastIndexOf('/');
+    if (slash < 0)
+        return {QByteArray("."), file};
+    return {slash == 0 ? QByteArray("/") : file.left(slash), file.mid(slash + 1)};
+}
+
+// A new file in `folder`, so that renaming it over the target never crosses a
+// file system. Its name is short, whatever the target's length, and hidden:
+// one that a kill or a power loss leaves behind is offered by no file dialog.
+// Created with the usual permissions, which the process's umask trims.
+int createTemporary(int folder, QByteArray *name)
 {
     for (int attempt = 0; attempt < 64; ++attempt) {
-        *name = target + '.' + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
-        const int fd = ::open(name->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        *name = ".qe-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+        const int fd = ::openat(folder, name->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
     return -1;
 }
 
-// The rename itself reaches the disk only with its folder.
-bool syncFolderOf(const QByteArray &file)
+// The replacement belongs to whom the old file belonged, where the process may
+// say so (root saving a designer's file), and has its permissions.
+bool takeOwnerAndMode(int fd, const struct stat &old)
 {
-    const qsizetype slash = file.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : file.left(slash);
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // Not allowed to others, which keep the file as their own; not a failure.
+    [[maybe_unused]] const int owned = ::fchown(fd, old.st_uid, old.st_gid);
+    return ::fchmod(fd, old.st_mode & 07777) == 0;
+}
+
+// Writes `data` to a new file in `folder` and renames it over `name`. On any
+// failure the new file is gone and `name` is as it was.
+bool replaceIn(int folder, const QByteArray &name, const struct stat *old, const QByteArray &data)
+{
+    QByteArray temporary;
+    const int fd = createTemporary(folder, &temporary);
     if (fd < 0)
         return false;
-    // EINVAL: a file system that has nothing to sync for a folder.
-    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
-    ::close(fd);
-    return synced;
+    bool written = (!old || takeOwnerAndMode(fd, *old)) && writeAll(fd, data) && ::fdatasync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    if (written && ::renameat(folder, temporary.constData(), folder, name.constData()) == 0)
+        return true;
+    ::unlinkat(folder, temporary.constData(), 0);
+    return false;
 }
 
 // Only plain files are read: not folders, devices or pipes. The file is opened
@@ -108,17 +130,17 @@ bool writeFileAtomic(const QString &path, const QByteArray &data)
     if (exists && (!S_ISREG(existing.st_mode) || !(existing.st_mode & 0222) || ::access(target.constData(), W_OK) != 0))
         return false;
 
-    QByteArray temporary;
-    const int fd = createBeside(target, &temporary);
-    if (fd < 0)
+    // The folder is opened before anything changes, and every step works in
+    // it: the rename reaches the disk only with its folder, and a folder that
+    // cannot be opened to sync fails the write while the old file is in place.
+    const auto [folderPath, name] = splitPath(target);
+    const int folder = ::open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
         return false;
-    bool written = (!exists || ::fchmod(fd, existing.st_mode & 07777) == 0) && writeAll(fd, data) && ::fdatasync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (!written || ::rename(temporary.constData(), target.constData()) != 0) {
-        ::unlink(temporary.constData());
-        return false;
-    }
-    return syncFolderOf(target);
+    // EINVAL: a file system that has nothing to sync for a folder.
+    const bool saved = replaceIn(folder, name, exists ? &existing : nullptr, data) && (::fsync(folder) == 0 || errno == EINVAL);
+    ::close(folder);
+    return saved;
 }
 
 std::optional<Head> readHead(const QString &path, qint64 maxBytes)

@@ -10,10 +10,12 @@
 namespace fileio {
 
 // Replaces `path` (through a symbolic link, its target) with `data`: the
-// bytes go to a new file beside it, which replaces the old one only once
-// every byte is on the disk. False, with the old file exactly as it was, when
-// any step fails (a full disk included). An existing read-only file is
-// refused, as a plain write would be, and so is anything but a plain file.
+// bytes go to a new hidden file beside it, which replaces the old one only
+// once every byte is on the disk, with the old one's permissions and, where
+// the process may set them, its owner and group. False, with the old file
+// exactly as it was, when any step fails (a full disk included). An existing
+// read-only file is refused, as a plain write would be, and so is anything
+// but a plain file.
 bool writeFileAtomic(const QString &path, const QByteArray &data);
 
 // The readers open only plain files: a pipe, a device or a folder is refused

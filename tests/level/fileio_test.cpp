@@ -1,18 +1,29 @@
 #include "level/fileio.h"
+#include "support/childprocess.h"
 #include "support/filesizelimit.h"
 #include "support/tempappdir.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <climits>
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
-QStringList entries(const TempAppDir &dir)
+// Everything in the folder, hidden files included.
+QStringList entries(const TempAppDir &dir, const QString &folder = QString())
 {
-    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return QDir(dir.file(folder)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+void setMode(const QString &path, mode_t mode)
+{
+    ::chmod(QFile::encodeName(path).constData(), mode);
 }
 
 mode_t modeOf(const QString &path)
@@ -98,6 +109,86 @@ TEST(FileIo, WriteThatCannotReachTheDiskKeepsTheOldFile)
         EXPECT_FALSE(written);
         EXPECT_TRUE(dir.read("f") == old) << "the old file changed";
         EXPECT_EQ(entries(dir), QStringList{"f"});
+    }
+}
+
+// Beyond a full disk: every write either saves and says so, or changes
+// nothing and says so.
+TEST(FileIo, WriteEdgeCases)
+{
+    const struct {
+        const char *what;
+        std::function<void(const TempAppDir &)> check;
+    } cases[] = {
+        {"a name of the longest length a folder takes",
+         [](const TempAppDir &dir) {
+             const QString name = QString(NAME_MAX - 4, 'Q') + ".qea";
+             dir.write(name, "old");
+             ASSERT_TRUE(dir.exists(name));
+             EXPECT_TRUE(fileio::writeFileAtomic(dir.file(name), "new"));
+             EXPECT_EQ(dir.read(name), QByteArray("new"));
+             EXPECT_EQ(entries(dir), QStringList{name});
+         }},
+        {"a folder that may be written and searched, not read",
+         [](const TempAppDir &dir) {
+             dir.write("drop/QETAP.1", "old");
+             if (::geteuid() == 0) { // the folder is nobody's, whom its permissions bind
+                 ::chown(QFile::encodeName(dir.file("drop")).constData(), kUnprivilegedId, kUnprivilegedId);
+                 ::chown(QFile::encodeName(dir.file("drop/QETAP.1")).constData(), kUnprivilegedId, kUnprivilegedId);
+             }
+             setMode(dir.file("drop"), 0300);
+             // Entered first: the folders above it need not let nobody through.
+             const int status = runInChild([&dir] {
+                 if (::chdir(QFile::encodeName(dir.file("drop")).constData()) != 0 || !becomeUnprivileged())
+                     return 2;
+                 return fileio::writeFileAtomic("QETAP.1", "new") ? 1 : 0;
+             });
+             setMode(dir.file("drop"), 0700);
+             ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) < 2) << status;
+             const bool saved = WEXITSTATUS(status) == 1;
+             EXPECT_EQ(dir.read("drop/QETAP.1"), saved ? QByteArray("new") : QByteArray("old")) << "saved: " << saved;
+             EXPECT_EQ(entries(dir, "drop"), QStringList{"QETAP.1"});
+         }},
+        {"a write ended midway by a kill",
+         [](const TempAppDir &dir) {
+             dir.write("QETAP.1", "old");
+             const int status = runInChild([&dir] {
+                 const rlimit limit{100, RLIM_INFINITY};
+                 ::setrlimit(RLIMIT_FSIZE, &limit);
+                 std::signal(SIGXFSZ, SIG_DFL);
+                 fileio::writeFileAtomic(dir.file("QETAP.1"), QByteArray(931, 'n'));
+                 return 0;
+             });
+             ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+             EXPECT_EQ(dir.read("QETAP.1"), QByteArray("old"));
+             // What the kill left is hidden, so no file dialog lists it, and
+             // matches none of the editor's filters.
+             QStringList left = entries(dir);
+             left.removeOne("QETAP.1");
+             ASSERT_EQ(left.size(), 1) << left.join(' ').toStdString();
+             EXPECT_TRUE(left[0].startsWith('.')) << left[0].toStdString();
+             EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"QETAP.1"});
+             for (const char *filter : {"QETAP.*", "*.qea", "*.xex"})
+                 EXPECT_FALSE(QDir::match(filter, left[0])) << filter;
+         }},
+        {"root replacing a designer's file",
+         [](const TempAppDir &dir) {
+             if (::geteuid() != 0)
+                 return; // only root may give a file to another user
+             dir.write("QETAP.1", "old");
+             ::chown(QFile::encodeName(dir.file("QETAP.1")).constData(), kUnprivilegedId, kUnprivilegedId);
+             EXPECT_TRUE(fileio::writeFileAtomic(dir.file("QETAP.1"), "new"));
+             struct stat status {};
+             ::stat(QFile::encodeName(dir.file("QETAP.1")).constData(), &status);
+             EXPECT_EQ(status.st_uid, kUnprivilegedId);
+             EXPECT_EQ(status.st_gid, kUnprivilegedId);
+             EXPECT_EQ(dir.read("QETAP.1"), QByteArray("new"));
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const TempAppDir dir;
+        c.check(dir);
     }
 }
 
