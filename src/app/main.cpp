@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <climits>
+#include <csignal>
 #include <future>
 
 namespace {
@@ -27,6 +28,12 @@ bool saveUnattended(frmQE &window)
 
 int main(int argc, char **argv)
 {
+    // Past a file-size limit a write then fails (EFBIG), as on a full disk,
+    // and the failure is told: by default the signal would end the program
+    // silently. Caught rather than ignored, so the emulator gets the default.
+    struct sigaction overLimit = {};
+    overLimit.sa_handler = [](int) {};
+    ::sigaction(SIGXFSZ, &overLimit, nullptr);
     // A desktop scale of 150 % draws at 200 %, one of 125 % at 100 %: every pixel
     // of the tile pictures and of the box letters stays a square of whole screen pixels.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);

@@ -31,9 +31,16 @@ TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent)
     struct sigaction action = {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (size_t k = 0; k < std::size(kSignals); ++k)
-        ::sigaction(kSignals[k], &action, &previous_[k]);
+    // Taken once, a signal has its default action again: the same signal a
+    // second time ends the program at once, also when the saving hangs. Each
+    // signal only for itself, since a shutdown sends SIGHUP right after SIGTERM.
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    for (size_t k = 0; k < std::size(kSignals); ++k) {
+        ::sigaction(kSignals[k], nullptr, &previous_[k]);
+        // One that the program was started to ignore (nohup) stays ignored.
+        if (previous_[k].sa_handler != SIG_IGN)
+            ::sigaction(kSignals[k], &action, nullptr);
+    }
 }
 
 TerminationSignals::~TerminationSignals()

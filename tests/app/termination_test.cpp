@@ -1,97 +1,68 @@
-#include "app/programend.h"
-#include "level/boardrules.h"
+#include "app/editorprocess.h"
+#include "app/xserver.h"
+#include "level/levelrecord.h"
 #include "level/paths.h"
-#include "support/levels.h"
-#include "support/tempappdir.h"
 
-#include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QThread>
 #include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <initializer_list>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-// A level of earth only: building its record puts walls around it, so the
-// slot file shows whether the level was saved.
-levelrecord::Level earthOnly()
-{
-    levelrecord::Level level = plainLevel(0, 7);
-    level.board.fill(1);
-    return level;
-}
+constexpr quint64 kTermination = signalBit(SIGTERM) | signalBit(SIGHUP) | signalBit(SIGINT);
 
-QByteArray savedEarthOnly()
-{
-    levelrecord::Level level = earthOnly();
-    boardrules::correctBorder(level.board, 5);
-    return levelrecord::build(level);
-}
-
-// Whether the process has handlers of its own for the termination signals,
-// as /proc tells: a mask of caught signals, in hexadecimal.
-bool catchesTerminationSignals(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("SigCgt:")) {
-            const quint64 caught = line.mid(7).trimmed().toULongLong(nullptr, 16);
-            const auto bit = [](int signal) { return quint64(1) << (signal - 1); };
-            return (caught & (bit(SIGTERM) | bit(SIGHUP) | bit(SIGINT))) == (bit(SIGTERM) | bit(SIGHUP) | bit(SIGINT));
-        }
-    return false;
-}
-
-// Starts the editor on `app` without a screen and sends it `signal` once it
-// has taken the signals over and `settle` milliseconds more have passed.
-ProgramEnd startThenSignal(const TempAppDir &app, int signal, int settle = 0)
+// Starts the editor on `app` without a screen and, once it has taken over the
+// signals it is to catch, sends it `sent` one right after the other.
+ProgramEnd startThenSignal(const EditorFolder &app, std::initializer_list<int> sent)
 {
     QProcess editor;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
-    editor.setProcessEnvironment(environment);
-    editor.start(app.file("qe"), {});
-    if (!editor.waitForStarted())
+    if (!startEditor(editor, app) || !waitUntilCatching(editor.processId(), kTermination))
         return {};
-    QElapsedTimer clock;
-    clock.start();
-    while (!catchesTerminationSignals(editor.processId()) && clock.elapsed() < 20000)
-        QThread::msleep(5);
-    QThread::msleep(settle);
-    ::kill(pid_t(editor.processId()), signal);
+    for (const int signal : sent)
+        EXPECT_TRUE(sendSignal(editor, signal));
     return waitForEnd(editor);
 }
 
-// An application folder with the editor in it and level 1 to load.
-struct Folder : TempAppDir {
-    explicit Folder(const QByteArray &levelOne)
-    {
-        makeDataFolders();
-        write(paths::slotFile(1), levelOne);
-        QFile::copy(QE_EXECUTABLE, file("qe"));
-        QFile::setPermissions(file("qe"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
-};
+// Everything in a folder of the application, hidden files included.
+QStringList entries(const EditorFolder &app, const QString &folder)
+{
+    return QDir(app.file(folder)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+bool toldFailedWrite(const ProgramEnd &run, const QString &path)
+{
+    return run.standardError.contains(QString("Nie można zapisać pliku:\n" + path + '\n').toUtf8());
+}
 
 } // namespace
 
-// A logout, a shutdown or Ctrl+C saves what closing saves, then ends the editor.
+// A logout, a shutdown or Ctrl+C saves what closing saves, then ends the
+// editor. A shutdown sends SIGHUP right after SIGTERM: that is one request.
 TEST(TerminationSignal, SavesTheLevelBeingEditedAndTheTitleText)
 {
     const struct {
         const char *name;
-        int signal;
-    } cases[] = {{"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}, {"SIGINT", SIGINT}};
+        std::initializer_list<int> sent;
+    } cases[] = {
+        {"SIGTERM", {SIGTERM}},
+        {"SIGHUP", {SIGHUP}},
+        {"SIGINT", {SIGINT}},
+        {"a shutdown: SIGTERM, then SIGHUP", {SIGTERM, SIGHUP}},
+    };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        Folder app(levelrecord::build(earthOnly()));
-        const ProgramEnd run = startThenSignal(app, c.signal);
+        EditorFolder app;
+        const ProgramEnd run = startThenSignal(app, c.sent);
         ASSERT_TRUE(run.finished) << "the editor did not end";
         EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
-        EXPECT_TRUE(app.read(paths::slotFile(1)) == savedEarthOnly());
+        EXPECT_TRUE(app.read(paths::slotFile(1)) == savedEarthOnlyRecord());
         EXPECT_EQ(app.read(paths::kTitleText).size(), 60);
     }
 }
@@ -100,8 +71,15 @@ TEST(TerminationSignal, SavesTheLevelBeingEditedAndTheTitleText)
 // saves and ends the editor all the same, and the level shown replaces the file.
 TEST(TerminationSignal, EndsTheEditorFromAWaitingMessageBox)
 {
-    Folder app(QByteArray(930, '\x01'));
-    const ProgramEnd run = startThenSignal(app, SIGTERM, 300); // the box is up by then
+    EditorFolder app(QByteArray(930, '\x01'));
+    const XServer x(QSize(1280, 1024), 96);
+    ASSERT_TRUE(x.isReady());
+    QProcess editor;
+    ASSERT_TRUE(startEditor(editor, app, x.environment()));
+    ASSERT_FALSE(x.waitForWindow(editor.processId(), "^Uwaga!$").isEmpty()) << "no message box came";
+    ASSERT_TRUE(waitUntilCatching(editor.processId(), kTermination));
+    EXPECT_TRUE(sendSignal(editor, SIGTERM));
+    const ProgramEnd run = waitForEnd(editor);
     ASSERT_TRUE(run.finished) << "the editor did not end";
     EXPECT_EQ(run.exitCode, 0) << run.standardError.toStdString();
     const auto saved = levelrecord::parse(app.read(paths::slotFile(1)));
@@ -111,13 +89,83 @@ TEST(TerminationSignal, EndsTheEditorFromAWaitingMessageBox)
 
 TEST(TerminationSignal, FailedSaveIsToldOnStandardErrorWithStatusOne)
 {
-    Folder app(levelrecord::build(earthOnly()));
+    EditorFolder app;
     QFile::setPermissions(app.file(paths::slotFile(1)), QFileDevice::ReadOwner);
-    const ProgramEnd run = startThenSignal(app, SIGTERM);
+    const ProgramEnd run = startThenSignal(app, {SIGTERM});
     ASSERT_TRUE(run.finished) << "the editor did not end";
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.standardError.contains(QString("Nie można zapisać pliku:\n" + app.file(paths::slotFile(1)) + '\n').toUtf8()))
-        << run.standardError.toStdString();
-    EXPECT_TRUE(app.read(paths::slotFile(1)) == levelrecord::build(earthOnly()));
+    EXPECT_TRUE(toldFailedWrite(run, app.file(paths::slotFile(1)))) << run.standardError.toStdString();
+    EXPECT_TRUE(app.read(paths::slotFile(1)) == earthOnlyRecord());
     EXPECT_FALSE(app.exists(paths::kTitleText)) << "the first failure ends the saving";
+}
+
+// Started with a limit on the size of the files it writes, the editor finds
+// that the level does not fit: told as any failed write, the old file whole.
+TEST(TerminationSignal, FileSizeLimitIsAFailedWrite)
+{
+    EditorFolder app;
+    QProcess editor;
+    ASSERT_TRUE(startEditor(editor, app, withoutScreen(), [] {
+        const rlimit limit{500, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_DFL); // as a shell starts a program
+    }));
+    ASSERT_TRUE(waitUntilCatching(editor.processId(), kTermination));
+    EXPECT_TRUE(sendSignal(editor, SIGTERM));
+    const ProgramEnd run = waitForEnd(editor);
+    ASSERT_TRUE(run.finished) << "the editor did not end by itself";
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(toldFailedWrite(run, app.file(paths::slotFile(1)))) << run.standardError.toStdString();
+    EXPECT_TRUE(app.read(paths::slotFile(1)) == earthOnlyRecord());
+    EXPECT_EQ(entries(app, "ETAPY"), QStringList{"QETAP.1"});
+}
+
+// Started by nohup, the editor stays on at a hangup, and still saves at
+// the end of the session.
+TEST(TerminationSignal, SignalIgnoredAtTheStartStaysIgnored)
+{
+    EditorFolder app;
+    QProcess editor;
+    ASSERT_TRUE(startEditor(editor, app, withoutScreen(), [] { std::signal(SIGHUP, SIG_IGN); }));
+    ASSERT_TRUE(waitUntilCatching(editor.processId(), signalBit(SIGTERM) | signalBit(SIGINT)));
+    EXPECT_TRUE(signalMask(editor.processId(), "SigIgn") & signalBit(SIGHUP));
+    EXPECT_TRUE(sendSignal(editor, SIGHUP));
+    EXPECT_FALSE(editor.waitForFinished(500)) << "a hangup ended the editor";
+    EXPECT_TRUE(sendSignal(editor, SIGTERM));
+    const ProgramEnd run = waitForEnd(editor);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(app.read(paths::slotFile(1)) == savedEarthOnlyRecord());
+}
+
+// A saving that hangs can still be stopped: the same signal a second time
+// ends the editor at once. Here the saving hangs in telling its failure, on
+// a standard error that nobody reads.
+TEST(TerminationSignal, SecondSignalEndsAHangingSave)
+{
+    EditorFolder app;
+    QFile::setPermissions(app.file(paths::slotFile(1)), QFileDevice::ReadOwner);
+    const QByteArray pipe = QFile::encodeName(app.parent() + "/stderr");
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    const int reader = ::open(pipe.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); // held, never read
+    ASSERT_GE(reader, 0);
+    QProcess editor;
+    editor.setStandardErrorFile(QFile::decodeName(pipe));
+    ASSERT_TRUE(startEditor(editor, app));
+    ASSERT_TRUE(waitUntilCatching(editor.processId(), kTermination));
+    const int writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    const QByteArray filler(4096, 'x');
+    while (::write(writer, filler.constData(), size_t(filler.size())) > 0) {
+    }
+    ::close(writer);
+
+    EXPECT_TRUE(sendSignal(editor, SIGTERM));
+    EXPECT_FALSE(editor.waitForFinished(1000)) << "the saving did not hang";
+    EXPECT_TRUE(sendSignal(editor, SIGTERM));
+    const bool ended = editor.waitForFinished(2000);
+    ::close(reader);
+    ASSERT_TRUE(ended) << "the second signal did not end the editor";
+    EXPECT_EQ(editor.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(editor.exitCode(), SIGTERM);
+    EXPECT_TRUE(app.read(paths::slotFile(1)) == earthOnlyRecord());
 }
