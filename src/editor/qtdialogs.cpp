@@ -76,6 +76,11 @@ void closeCompletionList(QFileDialog &dialog)
 }
 } // namespace
 
+QtDialogs::~QtDialogs()
+{
+    delete cmdIO_; // before the icon provider that it uses
+}
+
 MsgAnswer QtDialogs::message(QWidget *parent, const MessageBoxRequest &request)
 {
     QMessageBox box(toIcon(request.icon), request.title, request.text, QMessageBox::NoButton, parent);
@@ -116,8 +121,10 @@ QString QtDialogs::runFileDialog(QWidget *parent, const FileDialogRequest &reque
 {
     // One dialog serves every file command, as long as its window lives;
     // the window owns it.
-    if (!cmdIO_ || cmdIO_->parentWidget() != parent)
+    if (!cmdIO_ || cmdIO_->parentWidget() != parent) {
         cmdIO_ = new QFileDialog(parent);
+        cmdIO_->setIconProvider(&iconProvider_);
+    }
     prepare(*cmdIO_, request, mode);
     const int result = cmdIO_->exec();
     closeCompletionList(*cmdIO_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/dialogs.h"
+#include "editor/nameonlyiconprovider.h"
 
 #include <QFileDialog>
 #include <QPointer>
@@ -8,6 +9,8 @@
 // The real message boxes and file dialogs.
 class QtDialogs : public Dialogs {
 public:
+    ~QtDialogs() override;
+
     MsgAnswer message(QWidget *parent, const MessageBoxRequest &request) override;
     QString openFile(QWidget *parent, const FileDialogRequest &request) override;
     QString saveFile(QWidget *parent, const FileDialogRequest &request) override;
@@ -17,5 +20,6 @@ public:
 
 private:
     QString runFileDialog(QWidget *parent, const FileDialogRequest &request, QFileDialog::AcceptMode mode);
+    NameOnlyIconProvider iconProvider_; // outlives the dialog, which does not own it
     QPointer<QFileDialog> cmdIO_;
 };
