@@ -1,6 +1,7 @@
 #include "app/appfolder.h"
 #include "app/errorline.h"
 #include "app/folderrefusal.h"
+#include "app/screenscale.h"
 #include "app/terminationsignals.h"
 #include "editor/fonts.h"
 #include "editor/frmqe.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QSessionManager>
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <future>
@@ -34,9 +36,6 @@ int main(int argc, char **argv)
     struct sigaction overLimit = {};
     overLimit.sa_handler = [](int) {};
     ::sigaction(SIGXFSZ, &overLimit, nullptr);
-    // A desktop scale of 150 % draws at 200 %, one of 125 % at 100 %: every pixel
-    // of the tile pictures and of the box letters stays a square of whole screen pixels.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     // The editor's data lives beside the program, wherever it is copied. The
     // folder is checked first, so a refusal is told also without a display.
     const appfolder::Decision appFolder = appfolder::decide(appfolder::runningExecutable(), PATH_MAX);
@@ -44,15 +43,19 @@ int main(int argc, char **argv)
         return refuseAppFolder(appFolder.folder, argc, argv);
     // The font configuration is read while the application opens the display.
     std::future<void> fontsConfigured = std::async(std::launch::async, fonts::configure);
-    QApplication app(argc, argv);
+    // A desktop scale of 150 % draws at 200 % where the window fits the screen so.
+    const auto app = makeApplicationThatFits(argc, argv, QSize(frmQE::kWidth, frmQE::kHeight),
+                                             [&fontsConfigured] { fontsConfigured.wait(); });
     const auto qtPolish = installQtPolish();
     fontsConfigured.wait();
     fonts::setUp();
     QtDialogs dialogs;
     ProcessLauncher launcher;
     frmQE window(appFolder.folder, dialogs, launcher);
+    // In the middle of the screen, and never with its title bar above it.
     const QRect screen = window.screen()->availableGeometry();
-    window.move(screen.center() - window.rect().center());
+    const QPoint centred = screen.center() - window.rect().center();
+    window.move(std::max(centred.x(), screen.left()), std::max(centred.y(), screen.top()));
     window.show();
 
     // A shutdown, a logout or Ctrl+C saves the level being edited, as closing
@@ -62,7 +65,7 @@ int main(int argc, char **argv)
                      [&window] { QCoreApplication::exit(saveUnattended(window) ? 0 : 1); });
     // The session asks before a logout; it ends the program itself.
     QObject::connect(
-        &app, &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager &) { saveUnattended(window); },
+        app.get(), &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager &) { saveUnattended(window); },
         Qt::DirectConnection);
-    return app.exec();
+    return app->exec();
 }

@@ -38,6 +38,9 @@ public:
     static constexpr int kVersionMajor = 1;
     static constexpr int kVersionMinor = 0;
     static constexpr int kVersionRevision = 2;
+    // The fixed size of the window's client area.
+    static constexpr int kWidth = 897;
+    static constexpr int kHeight = 617;
 
     // Builds the window in its initial state and runs start-up on `appFolder`.
     frmQE(const QString &appFolder, Dialogs &dialogs, Launcher &launcher);

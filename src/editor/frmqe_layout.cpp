@@ -93,7 +93,7 @@ void frmQE::buildLayout()
 {
     setWindowTitle(QStringLiteral("Tesma Rorevederir"));
     setWindowIcon(QIcon(QPixmap::fromImage(placeholders::appIcon())));
-    setFixedSize(897, 617);
+    setFixedSize(kWidth, kHeight);
     setFont(fonts::dialog());
 
     fraPole = place(new Frame(QString(), this), this, 8, 0, 881, 449);

@@ -1,0 +1,81 @@
+#include "app/screenscale.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <cmath>
+
+namespace {
+
+// What a window manager adds: a title bar and thin borders, in
+// device-independent pixels.
+constexpr QSize kFrame(8, 40);
+
+struct Screen {
+    QString name;
+    qreal scale;     // device pixels per device-independent pixel
+    QSize available; // in device pixels
+};
+
+Screen primaryScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal scale = screen->devicePixelRatio();
+    return {screen->name(), scale, (QSizeF(screen->availableGeometry().size()) * scale).toSize()};
+}
+
+// The largest scale at which the window fits, in any number of steps.
+qreal roomFor(QSize window, const Screen &screen)
+{
+    const QSize framed = window + kFrame;
+    return std::min(qreal(screen.available.width()) / framed.width(), qreal(screen.available.height()) / framed.height());
+}
+
+bool userForcesScale()
+{
+    return qEnvironmentVariableIsSet("QT_SCALE_FACTOR") || qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS");
+}
+
+std::unique_ptr<QApplication> makeApplication(int &argc, char **argv, Qt::HighDpiScaleFactorRoundingPolicy policy)
+{
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(policy);
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+// `screen` at the whole scale `scale`, whatever the desktop's: Qt reads the
+// variable as it makes the application, and the programs that the editor
+// starts do not inherit it.
+std::unique_ptr<QApplication> makeApplicationAtWholeScale(int &argc, char **argv, const QString &screen, int scale)
+{
+    // A screen factor of exactly 1 is no factor to Qt: scaling is turned off instead.
+    const char *variable = scale == 1 ? "QT_ENABLE_HIGHDPI_SCALING" : "QT_SCREEN_SCALE_FACTORS";
+    const QByteArray value = scale == 1         ? QByteArray("0")
+                             : screen.isEmpty() ? QByteArray::number(scale)
+                                                : (screen + '=' + QString::number(scale)).toUtf8();
+    qputenv(variable, value);
+    auto app = makeApplication(argc, argv, Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    qunsetenv(variable);
+    return app;
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> makeApplicationThatFits(int &argc, char **argv, QSize window,
+                                                      const std::function<void()> &beforeRemaking)
+{
+    auto app = makeApplication(argc, argv, Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    const Screen rounded = primaryScreen();
+    if (userForcesScale() || rounded.scale <= 1 || roomFor(window, rounded) >= rounded.scale)
+        return app;
+    // Too large: Qt tells the desktop's own scale only of an application
+    // made to take it as it is.
+    beforeRemaking();
+    app.reset();
+    app = makeApplication(argc, argv, Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    const Screen desktop = primaryScreen();
+    const qreal room = roomFor(window, desktop);
+    if (room >= desktop.scale)
+        return app;
+    const int whole = std::max(1, int(std::floor(room)));
+    app.reset();
+    return makeApplicationAtWholeScale(argc, argv, desktop.name, whole);
+}
