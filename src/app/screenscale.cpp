@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -19,6 +21,8 @@ struct Screen {
 Screen primaryScreen()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {QString(), 1, QSize()};
     const qreal scale = screen->devicePixelRatio();
     return {screen->name(), scale, (QSizeF(screen->availableGeometry().size()) * scale).toSize()};
 }
@@ -42,8 +46,8 @@ std::unique_ptr<QApplication> makeApplication(int &argc, char **argv, Qt::HighDp
 }
 
 // `screen` at the whole scale `scale`, whatever the desktop's: Qt reads the
-// variable as it makes the application, and the programs that the editor
-// starts do not inherit it.
+// variable as it makes the application; the programs that the editor starts
+// get it as it was.
 std::unique_ptr<QApplication> makeApplicationAtWholeScale(int &argc, char **argv, const QString &screen, int scale)
 {
     // A screen factor of exactly 1 is no factor to Qt: scaling is turned off instead.
@@ -51,9 +55,14 @@ std::unique_ptr<QApplication> makeApplicationAtWholeScale(int &argc, char **argv
     const QByteArray value = scale == 1         ? QByteArray("0")
                              : screen.isEmpty() ? QByteArray::number(scale)
                                                 : (screen + '=' + QString::number(scale)).toUtf8();
+    const std::optional<QByteArray> previous =
+        qEnvironmentVariableIsSet(variable) ? std::optional(qgetenv(variable)) : std::nullopt;
     qputenv(variable, value);
     auto app = makeApplication(argc, argv, Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
-    qunsetenv(variable);
+    if (previous)
+        qputenv(variable, *previous);
+    else
+        qunsetenv(variable);
     return app;
 }
 
