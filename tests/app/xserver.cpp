@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QThread>
+#include <algorithm>
 
 namespace {
 constexpr int kWaitMs = 20000;
@@ -16,7 +17,7 @@ XServer::XServer(QSize screen, int dpi)
     QByteArray number;
     QElapsedTimer clock;
     clock.start();
-    while (!number.endsWith('\n') && server_.waitForReadyRead(kWaitMs - int(clock.elapsed())))
+    while (!number.endsWith('\n') && server_.waitForReadyRead(std::max(0, kWaitMs - int(clock.elapsed()))))
         number += server_.readAllStandardOutput();
     if (!number.endsWith('\n'))
         return;
