@@ -1,6 +1,5 @@
 #include "support/childprocess.h"
 
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
