@@ -3,6 +3,9 @@
 #include <QSocketNotifier>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <ctime>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -10,13 +13,45 @@ namespace {
 // Read by the handler, on whichever thread the signal lands.
 std::atomic<int> writeEnd{-1};
 
-// Only what is safe in a signal handler: one write, errno kept. A socket
-// whose buffer is full already holds the news.
-void onSignal(int)
+// Signals that arrive together are one request: a terminal's hangup comes
+// from the kernel and again from the shell, a session's end as SIGTERM, then
+// SIGHUP. Only one that comes later, while the program still runs (a saving
+// that hangs), ends it, as a second Ctrl+C is meant to.
+constexpr std::int64_t kOneRequestNs = 2'000'000'000;
+constexpr std::int64_t kNoSignalYet = -1;
+std::atomic<std::int64_t> firstSignalAt{kNoSignalYet};
+static_assert(std::atomic<std::int64_t>::is_always_lock_free, "the handler may not wait for a lock");
+
+std::int64_t monotonicNs()
+{
+    timespec now = {};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// The default action of `signal`, taken once the handler returns: the signal
+// is blocked while its handler runs.
+void endBySignal(int signal)
+{
+    struct sigaction action = {};
+    action.sa_handler = SIG_DFL;
+    ::sigaction(signal, &action, nullptr);
+    ::raise(signal);
+}
+
+// Only what is safe in a signal handler: the clock, one write, errno kept. A
+// socket whose buffer is full already holds the news.
+void onSignal(int signal)
 {
     const int saved = errno;
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t written = ::write(writeEnd, &byte, 1);
+    const std::int64_t now = monotonicNs();
+    std::int64_t first = kNoSignalYet;
+    if (firstSignalAt.compare_exchange_strong(first, now)) {
+        const char byte = 1;
+        [[maybe_unused]] const ssize_t written = ::write(writeEnd, &byte, 1);
+    } else if (now - first > kOneRequestNs) {
+        endBySignal(signal);
+    }
     errno = saved;
 }
 } // namespace
@@ -31,27 +66,14 @@ TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent)
     struct sigaction action = {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
-    // Taken once, a signal has its default action again: the same signal a
-    // second time ends the program at once, also when the saving hangs. Each
-    // signal only for itself, since a shutdown sends SIGHUP right after SIGTERM.
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
-    for (size_t k = 0; k < std::size(kSignals); ++k) {
-        ::sigaction(kSignals[k], nullptr, &previous_[k]);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        struct sigaction inherited = {};
+        ::sigaction(signal, nullptr, &inherited);
         // One that the program was started to ignore (nohup) stays ignored.
-        if (previous_[k].sa_handler != SIG_IGN)
-            ::sigaction(kSignals[k], &action, nullptr);
+        if (inherited.sa_handler != SIG_IGN)
+            ::sigaction(signal, &action, nullptr);
     }
-}
-
-TerminationSignals::~TerminationSignals()
-{
-    if (!notifier_)
-        return;
-    for (size_t k = 0; k < std::size(kSignals); ++k)
-        ::sigaction(kSignals[k], &previous_[k], nullptr);
-    writeEnd = -1;
-    ::close(sockets_[0]);
-    ::close(sockets_[1]);
 }
 
 void TerminationSignals::readSignal()

@@ -49,8 +49,14 @@ bool startEditor(QProcess &editor, const EditorFolder &app, const QProcessEnviro
                  const std::function<void()> &inChild)
 {
     editor.setProcessEnvironment(environment);
-    if (inChild)
-        editor.setChildProcessModifier(inChild);
+    // As a desktop or a terminal starts it, whatever this test was started
+    // with (nohup ignores SIGHUP): the termination signals at their default.
+    editor.setChildProcessModifier([inChild] {
+        for (const int signal : {SIGTERM, SIGHUP, SIGINT})
+            std::signal(signal, SIG_DFL);
+        if (inChild)
+            inChild();
+    });
     editor.start(app.program(), {});
     return editor.waitForStarted();
 }

@@ -25,8 +25,9 @@ struct EditorFolder : TempAppDir {
 // The test's environment, with no screen.
 QProcessEnvironment withoutScreen();
 
-// Starts the editor of `app` in `editor`; `inChild` runs in the new process
-// before the program does (limits, signal dispositions).
+// Starts the editor of `app` in `editor`, with SIGTERM, SIGHUP and SIGINT at
+// their default action; `inChild` runs in the new process before the program
+// does (limits, signal dispositions).
 bool startEditor(QProcess &editor, const EditorFolder &app, const QProcessEnvironment &environment = withoutScreen(),
                  const std::function<void()> &inChild = {});
 

@@ -1,17 +1,23 @@
 #include "app/editorprocess.h"
+#include "app/terminalsession.h"
 #include "app/xserver.h"
 #include "level/levelrecord.h"
 #include "level/paths.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -44,7 +50,8 @@ bool toldFailedWrite(const ProgramEnd &run, const QString &path)
 } // namespace
 
 // A logout, a shutdown or Ctrl+C saves what closing saves, then ends the
-// editor. A shutdown sends SIGHUP right after SIGTERM: that is one request.
+// editor. Signals that come together are one request: a session's end sends
+// SIGTERM and SIGCONT, then SIGHUP; a terminal's hangup comes twice.
 TEST(TerminationSignal, SavesTheLevelBeingEditedAndTheTitleText)
 {
     const struct {
@@ -54,7 +61,9 @@ TEST(TerminationSignal, SavesTheLevelBeingEditedAndTheTitleText)
         {"SIGTERM", {SIGTERM}},
         {"SIGHUP", {SIGHUP}},
         {"SIGINT", {SIGINT}},
-        {"a shutdown: SIGTERM, then SIGHUP", {SIGTERM, SIGHUP}},
+        {"a session's end: SIGTERM, SIGCONT, then SIGHUP", {SIGTERM, SIGCONT, SIGHUP}},
+        {"a hangup from the kernel and from the shell", {SIGHUP, SIGHUP}},
+        {"Ctrl+C pressed twice", {SIGINT, SIGINT}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,10 +147,11 @@ TEST(TerminationSignal, SignalIgnoredAtTheStartStaysIgnored)
     EXPECT_TRUE(app.read(paths::slotFile(1)) == savedEarthOnlyRecord());
 }
 
-// A saving that hangs can still be stopped: the same signal a second time
-// ends the editor at once. Here the saving hangs in telling its failure, on
-// a standard error that nobody reads.
-TEST(TerminationSignal, SecondSignalEndsAHangingSave)
+// A saving that hangs can still be stopped: a signal that comes more than 2 s
+// after the first ends the editor at once, as that signal does by default;
+// those within the 2 s are part of the first request. Here the saving hangs in
+// telling its failure, on a standard error that nobody reads.
+TEST(TerminationSignal, LaterSignalEndsAHangingSave)
 {
     EditorFolder app;
     QFile::setPermissions(app.file(paths::slotFile(1)), QFileDevice::ReadOwner);
@@ -159,13 +169,60 @@ TEST(TerminationSignal, SecondSignalEndsAHangingSave)
     }
     ::close(writer);
 
+    QElapsedTimer sinceFirst;
+    sinceFirst.start();
     EXPECT_TRUE(sendSignal(editor, SIGTERM));
-    EXPECT_FALSE(editor.waitForFinished(1000)) << "the saving did not hang";
+    EXPECT_TRUE(sendSignal(editor, SIGHUP));
+    EXPECT_FALSE(editor.waitForFinished(1000)) << "a signal within the 2 s ended the editor";
     EXPECT_TRUE(sendSignal(editor, SIGTERM));
+    EXPECT_FALSE(editor.waitForFinished(500)) << "a signal within the 2 s ended the editor";
+    // Well past the 2 s, also on a busy machine.
+    QThread::msleep(std::max<qint64>(0, 3000 - sinceFirst.elapsed()));
+    EXPECT_TRUE(sendSignal(editor, SIGINT));
     const bool ended = editor.waitForFinished(2000);
     ::close(reader);
-    ASSERT_TRUE(ended) << "the second signal did not end the editor";
+    ASSERT_TRUE(ended) << "the later signal did not end the editor";
     EXPECT_EQ(editor.exitStatus(), QProcess::CrashExit);
-    EXPECT_EQ(editor.exitCode(), SIGTERM);
+    EXPECT_EQ(editor.exitCode(), SIGINT);
     EXPECT_TRUE(app.read(paths::slotFile(1)) == earthOnlyRecord());
+}
+
+// A designer starts the editor from a terminal and closes the terminal
+// window, or ends the session, while it runs: the level being edited is saved
+// and the editor ends. The signals race with the saving, so each is tried
+// several times.
+TEST(TerminationSignal, SavesWhenItsTerminalOrSessionEnds)
+{
+    const struct {
+        const char *name;
+        std::function<void(TerminalSession &, pid_t editor)> end;
+    } cases[] = {
+        {"the terminal window closed", [](TerminalSession &terminal, pid_t) { terminal.close(); }},
+        {"the session ended: SIGTERM and SIGCONT, then SIGHUP, to every process",
+         [](TerminalSession &terminal, pid_t editor) {
+             for (const int signal : {SIGTERM, SIGCONT, SIGHUP})
+                 for (const pid_t process : {terminal.shell(), editor})
+                     ::kill(process, signal);
+         }},
+    };
+    for (const auto &c : cases) {
+        for (int attempt = 1; attempt <= 5; ++attempt) {
+            SCOPED_TRACE(QString("%1, attempt %2").arg(c.name).arg(attempt).toStdString());
+            EditorFolder app;
+            TerminalSession terminal(app.parent());
+            ASSERT_TRUE(terminal.isReady()) << "the shell gave no prompt";
+            const pid_t editor = terminal.start(app.program());
+            ASSERT_GT(editor, 0) << "the editor did not start";
+            ASSERT_TRUE(waitUntilCatching(editor, kTermination));
+            c.end(terminal, editor);
+            const TerminalSession::End end = terminal.waitForEnd(editor);
+            ASSERT_TRUE(end.ended) << "the editor did not end";
+            if (end.statusKnown) {
+                EXPECT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) == 0)
+                    << (WIFSIGNALED(end.status) ? "ended by signal " : "exit status ")
+                    << (WIFSIGNALED(end.status) ? WTERMSIG(end.status) : WEXITSTATUS(end.status));
+            }
+            EXPECT_TRUE(app.read(paths::slotFile(1)) == savedEarthOnlyRecord()) << "the level was not saved";
+        }
+    }
 }
