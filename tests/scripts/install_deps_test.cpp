@@ -122,6 +122,14 @@ const char installedForAnotherArchitecture[] = "Package: qe-foreign-package\n"
                                                "Version: 1.0\n"
                                                "Description: foreign\n";
 
+// A package that the administrator keeps at its version: installed all the same.
+const char held[] = "Package: qe-held-package\n"
+                    "Status: hold ok installed\n"
+                    "Maintainer: nobody\n"
+                    "Architecture: all\n"
+                    "Version: 1.0\n"
+                    "Description: held\n";
+
 } // namespace
 
 // Root is needed only to install what is missing: with every package there,
@@ -159,6 +167,7 @@ TEST(InstallDeps, NeedsRootOnlyForWhatIsMissing)
          0,
          installs + "qe-removed-package\n",
          ""},
+        {"held at its version", {"qe-held-package"}, Sudo::Agrees, held, 0, "", ""},
         {"installed only for another architecture",
          {"qe-foreign-package:s390x", "qe-foreign-package"},
          Sudo::Agrees,
