@@ -1,7 +1,10 @@
 #include "level/fileio.h"
 
+#include "level/descriptor.h"
+#include "level/fileattributes.h"
+#include "level/writetarget.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <fcntl.h>
@@ -13,16 +16,6 @@
 namespace fileio {
 
 namespace {
-
-// A link is followed to the file it names, even one that does not exist yet,
-// so the link itself stays in place.
-QByteArray finalTarget(const QString &path)
-{
-    QFileInfo file(path);
-    for (int depth = 0; depth < 40 && file.isSymLink(); ++depth)
-        file.setFile(file.symLinkTarget());
-    return QFile::encodeName(file.filePath());
-}
 
 bool writeAll(int fd, const QByteArray &data)
 {
@@ -40,15 +33,6 @@ bool writeAll(int fd, const QByteArray &data)
     return true;
 }
 
-// The folder a file is in, and the file's name in it.
-std::pair<QByteArray, QByteArray> splitPath(const QByteArray &file)
-{
-    const qsizetype slash = file.lastIndexOf('/');
-    if (slash < 0)
-        return {QByteArray("."), file};
-    return {slash == 0 ? QByteArray("/") : file.left(slash), file.mid(slash + 1)};
-}
-
 // A new file in `folder`, so that renaming it over the target never crosses a
 // file system. Its name is short, whatever the target's length, and hidden:
 // one that a kill or a power loss leaves behind is offered by no file dialog.
@@ -64,25 +48,16 @@ int createTemporary(int folder, QByteArray *name)
     return -1;
 }
 
-// The replacement belongs to whom the old file belonged, where the process may
-// say so (root saving a designer's file), and has its permissions.
-bool takeOwnerAndMode(int fd, const struct stat &old)
-{
-    // Not allowed to others, which keep the file as their own; not a failure.
-    [[maybe_unused]] const int owned = ::fchown(fd, old.st_uid, old.st_gid);
-    return ::fchmod(fd, old.st_mode & 07777) == 0;
-}
-
 // Writes `data` to a new file in `folder` and renames it over `name`. On any
 // failure the new file is gone and `name` is as it was.
 bool replaceIn(int folder, const QByteArray &name, const struct stat *old, const QByteArray &data)
 {
     QByteArray temporary;
-    const int fd = createTemporary(folder, &temporary);
-    if (fd < 0)
+    Descriptor fd(createTemporary(folder, &temporary));
+    if (!fd.valid())
         return false;
-    bool written = (!old || takeOwnerAndMode(fd, *old)) && writeAll(fd, data) && ::fdatasync(fd) == 0;
-    written = ::close(fd) == 0 && written;
+    bool written = (!old || takeAttributes(folder, name, *old, fd.get())) && writeAll(fd.get(), data) && ::fdatasync(fd.get()) == 0;
+    written = fd.close() && written;
     if (written && ::renameat(folder, temporary.constData(), folder, name.constData()) == 0)
         return true;
     ::unlinkat(folder, temporary.constData(), 0);
@@ -122,25 +97,23 @@ std::unique_ptr<QFile> openPlainFile(const QString &path, int *error = nullptr)
 
 bool writeFileAtomic(const QString &path, const QByteArray &data)
 {
-    const QByteArray target = finalTarget(path);
-    // A file without any write permission is read-only for everybody, root
-    // included, as a read-only attribute would make it.
-    struct stat existing;
-    const bool exists = ::stat(target.constData(), &existing) == 0;
-    if (exists && (!S_ISREG(existing.st_mode) || !(existing.st_mode & 0222) || ::access(target.constData(), W_OK) != 0))
-        return false;
-
     // The folder is opened before anything changes, and every step works in
     // it: the rename reaches the disk only with its folder, and a folder that
     // cannot be opened to sync fails the write while the old file is in place.
-    const auto [folderPath, name] = splitPath(target);
-    const int folder = ::open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0)
+    const auto target = findWriteTarget(QFile::encodeName(path));
+    if (!target)
+        return false;
+    const int folder = target->folder.get();
+    // A file without any write permission is read-only for everybody, root
+    // included, as a read-only attribute would make it.
+    struct stat existing;
+    const bool exists = ::fstatat(folder, target->name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!exists && errno != ENOENT)
+        return false;
+    if (exists && (!S_ISREG(existing.st_mode) || !(existing.st_mode & 0222) || ::faccessat(folder, target->name.constData(), W_OK, 0) != 0))
         return false;
     // EINVAL: a file system that has nothing to sync for a folder.
-    const bool saved = replaceIn(folder, name, exists ? &existing : nullptr, data) && (::fsync(folder) == 0 || errno == EINVAL);
-    ::close(folder);
-    return saved;
+    return replaceIn(folder, target->name, exists ? &existing : nullptr, data) && (::fsync(folder) == 0 || errno == EINVAL);
 }
 
 std::optional<Head> readHead(const QString &path, qint64 maxBytes)

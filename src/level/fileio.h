@@ -9,13 +9,15 @@
 // more of an arbitrary file than it needs.
 namespace fileio {
 
-// Replaces `path` (through a symbolic link, its target) with `data`: the
-// bytes go to a new hidden file beside it, which replaces the old one only
-// once every byte is on the disk, with the old one's permissions and, where
-// the process may set them, its owner and group. False, with the old file
-// exactly as it was, when any step fails (a full disk included). An existing
-// read-only file is refused, as a plain write would be, and so is anything
-// but a plain file.
+// Replaces `path` (through symbolic links, the file they name, as the system
+// finds it) with `data`: the bytes go to a new hidden file beside it, which
+// replaces the old one only once every byte is on the disk, with the old
+// one's permissions and, where the process may set them, its owner, group and
+// extended attributes (its access list). False, with the old file exactly as
+// it was, when any step up to the replacement fails (a full disk included).
+// False also when the folder cannot be synced after it: the new content is
+// then in place, but not known to be on the disk. An existing read-only file
+// is refused, as a plain write would be, and so is anything but a plain file.
 bool writeFileAtomic(const QString &path, const QByteArray &data);
 
 // The readers open only plain files: a pipe, a device or a folder is refused

@@ -6,12 +6,19 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QtEndian>
+#include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <linux/posix_acl.h>
+#include <linux/posix_acl_xattr.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -32,6 +39,53 @@ mode_t modeOf(const QString &path)
     ::stat(QFile::encodeName(path).constData(), &status);
     return status.st_mode & 07777;
 }
+
+// Names that are no valid UTF-8 cannot go through a QString: these take bytes.
+QByteArray readBytes(const QByteArray &path)
+{
+    char bytes[64];
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    const ssize_t got = fd < 0 ? -1 : ::read(fd, bytes, sizeof bytes);
+    if (fd >= 0)
+        ::close(fd);
+    return got < 0 ? QByteArray() : QByteArray(bytes, got);
+}
+
+bool isLink(const QByteArray &path)
+{
+    struct stat status {};
+    return ::lstat(path.constData(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+QByteArray attribute(const QByteArray &path, const char *name)
+{
+    char value[256];
+    const ssize_t got = ::getxattr(path.constData(), name, value, sizeof value);
+    return got < 0 ? QByteArray() : QByteArray(value, got);
+}
+
+// An access list as the system keeps it in system.posix_acl_access, which
+// `getfacl` shows: a version, then each entry, little-endian.
+QByteArray accessList(std::initializer_list<posix_acl_xattr_entry> entries)
+{
+    QByteArray list;
+    const auto append = [&list](auto value) {
+        value = qToLittleEndian(value);
+        list.append(reinterpret_cast<const char *>(&value), sizeof value);
+    };
+    append(quint32(POSIX_ACL_XATTR_VERSION));
+    for (const auto &entry : entries) {
+        append(entry.e_tag);
+        append(entry.e_perm);
+        append(entry.e_id);
+    }
+    return list;
+}
+
+// A user and a group with no entry in the user database: only root may give
+// a file to them.
+constexpr uid_t kDesignerId = 1001;
+constexpr gid_t kSharedGroupId = 1001;
 } // namespace
 
 TEST(FileIo, AtomicWriteReplacesWholeFile)
@@ -170,6 +224,94 @@ TEST(FileIo, WriteEdgeCases)
              EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"QETAP.1"});
              for (const char *filter : {"QETAP.*", "*.qea", "*.xex"})
                  EXPECT_FALSE(QDir::match(filter, left[0])) << filter;
+         }},
+        {"a relative link inside a linked folder",
+         [](const TempAppDir &dir) {
+             // The system takes the relative link from where the folder link
+             // leads, not from the path as written: app/shared is a decoy.
+             dir.write("../data/shared/QETAP.1", "old");
+             dir.makeFolder("../data/levels");
+             dir.makeFolder("shared");
+             const QByteArray levels = QFile::encodeName(dir.parent() + "/data/levels");
+             const QByteArray folderLink = QFile::encodeName(dir.file("ETAPY"));
+             ASSERT_EQ(::symlink(levels.constData(), folderLink.constData()), 0);
+             ASSERT_EQ(::symlink("../shared/QETAP.1", (levels + "/QETAP.1").constData()), 0);
+             EXPECT_TRUE(fileio::writeFileAtomic(dir.file("ETAPY/QETAP.1"), "new"));
+             EXPECT_EQ(dir.read("../data/shared/QETAP.1"), QByteArray("new"));
+             EXPECT_EQ(entries(dir, "../data/shared"), QStringList{"QETAP.1"});
+             EXPECT_TRUE(entries(dir, "shared").isEmpty());
+             EXPECT_TRUE(isLink(folderLink));
+             EXPECT_TRUE(isLink(levels + "/QETAP.1"));
+         }},
+        {"a link to a missing file whose name is no UTF-8",
+         [](const TempAppDir &dir) {
+             const QByteArray link = QFile::encodeName(dir.file("QETAP.1"));
+             ASSERT_EQ(::symlink("zb\xb3" "d.f", link.constData()), 0);
+             EXPECT_TRUE(fileio::writeFileAtomic(dir.file("QETAP.1"), "new"));
+             const QByteArray target = QFile::encodeName(dir.path()) + "/zb\xb3" "d.f";
+             EXPECT_EQ(readBytes(target), QByteArray("new"));
+             EXPECT_TRUE(isLink(link));
+             EXPECT_FALSE(dir.exists(QString::fromUtf8("zb\xb3" "d.f"))) << "a name with U+FFFD in it";
+             ::unlink(target.constData()); // a name that the folder's clean-up, through QString, misses
+         }},
+        {"links that lead nowhere: a loop, a missing folder",
+         [](const TempAppDir &dir) {
+             const QByteArray app = QFile::encodeName(dir.path());
+             ASSERT_EQ(::symlink("b", (app + "/a").constData()), 0);
+             ASSERT_EQ(::symlink("a", (app + "/b").constData()), 0);
+             ASSERT_EQ(::symlink("nofolder/QETAP.1", (app + "/c").constData()), 0);
+             EXPECT_FALSE(fileio::writeFileAtomic(dir.file("a"), "new"));
+             EXPECT_FALSE(fileio::writeFileAtomic(dir.file("c"), "new"));
+             EXPECT_EQ(entries(dir), (QStringList{"a", "b", "c"}));
+             for (const char *name : {"/a", "/b", "/c"})
+                 EXPECT_TRUE(isLink(app + name)) << name;
+         }},
+        {"a shared file of another owner, written by one in its group",
+         [](const TempAppDir &dir) {
+             if (::geteuid() != 0)
+                 return; // only root may give a file to another user
+             dir.write("shared/QETAP.1", "old");
+             const QByteArray folder = QFile::encodeName(dir.file("shared"));
+             const QByteArray file = folder + "/QETAP.1";
+             ::chown(folder.constData(), kDesignerId, kSharedGroupId);
+             ::chown(file.constData(), kDesignerId, kSharedGroupId);
+             setMode(dir.file("shared"), 0770);
+             setMode(dir.file("shared/QETAP.1"), 0660);
+             // Entered first: the folders above it need not let nobody through.
+             const int status = runInChild([&folder] {
+                 if (::chdir(folder.constData()) != 0 || !becomeUnprivileged({kSharedGroupId}))
+                     return 2;
+                 return fileio::writeFileAtomic("QETAP.1", "new") ? 1 : 0;
+             });
+             ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+             EXPECT_EQ(dir.read("shared/QETAP.1"), QByteArray("new"));
+             struct stat written {};
+             ::stat(file.constData(), &written);
+             EXPECT_EQ(written.st_gid, kSharedGroupId);
+             EXPECT_EQ(written.st_mode & 07777, 0660u);
+         }},
+        {"a file with an access list and an extended attribute",
+         [](const TempAppDir &dir) {
+             dir.write("QETAP.1", "old");
+             const QByteArray file = QFile::encodeName(dir.file("QETAP.1"));
+             // What `setfacl -m u:nobody:rw` leaves on a file of mode 0640:
+             // the group keeps r--, the mode shows the list's mask rw-.
+             const QByteArray list = accessList({{ACL_USER_OBJ, ACL_READ | ACL_WRITE, quint32(ACL_UNDEFINED_ID)},
+                                                 {ACL_USER, ACL_READ | ACL_WRITE, kUnprivilegedId},
+                                                 {ACL_GROUP_OBJ, ACL_READ, quint32(ACL_UNDEFINED_ID)},
+                                                 {ACL_MASK, ACL_READ | ACL_WRITE, quint32(ACL_UNDEFINED_ID)},
+                                                 {ACL_OTHER, 0, quint32(ACL_UNDEFINED_ID)}});
+             if (::setxattr(file.constData(), "system.posix_acl_access", list.constData(), size_t(list.size()), 0) != 0
+                 || ::setxattr(file.constData(), "user.qe.note", "kept", 4, 0) != 0) {
+                 ASSERT_EQ(errno, EOPNOTSUPP) << std::strerror(errno);
+                 GTEST_SKIP() << "no access lists on this file system";
+             }
+             ASSERT_EQ(modeOf(dir.file("QETAP.1")), 0660u);
+             EXPECT_TRUE(fileio::writeFileAtomic(dir.file("QETAP.1"), "new"));
+             EXPECT_EQ(dir.read("QETAP.1"), QByteArray("new"));
+             EXPECT_EQ(attribute(file, "system.posix_acl_access").toHex().toStdString(), list.toHex().toStdString());
+             EXPECT_EQ(attribute(file, "user.qe.note"), QByteArray("kept"));
+             EXPECT_EQ(modeOf(dir.file("QETAP.1")), 0660u);
          }},
         {"root replacing a designer's file",
          [](const TempAppDir &dir) {

@@ -15,9 +15,9 @@ int runInChild(const std::function<int()> &work)
     return status;
 }
 
-bool becomeUnprivileged()
+bool becomeUnprivileged(std::initializer_list<gid_t> groups)
 {
     if (::geteuid() != 0)
         return true;
-    return ::setgroups(0, nullptr) == 0 && ::setgid(kUnprivilegedId) == 0 && ::setuid(kUnprivilegedId) == 0;
+    return ::setgroups(groups.size(), groups.begin()) == 0 && ::setgid(kUnprivilegedId) == 0 && ::setuid(kUnprivilegedId) == 0;
 }
