@@ -46,12 +46,12 @@ QProcessEnvironment withoutScreen()
 }
 
 bool startEditor(QProcess &editor, const EditorFolder &app, const QProcessEnvironment &environment,
-                 const std::function<void()> &inChild)
+                 const std::function<void()> &inChild, const QStringList &arguments)
 {
     editor.setProcessEnvironment(environment);
     if (inChild)
         editor.setChildProcessModifier(inChild);
-    editor.start(app.program(), {});
+    editor.start(app.program(), arguments);
     return editor.waitForStarted();
 }
 
