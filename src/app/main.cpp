@@ -52,8 +52,9 @@ int main(int argc, char **argv)
     QtDialogs dialogs;
     ProcessLauncher launcher;
     frmQE window(appFolder.folder, dialogs, launcher);
-    // In the middle of the screen, and never with its title bar above it.
-    const QRect screen = window.screen()->availableGeometry();
+    // In the middle of the screen it was sized for, which need not be the one
+    // Qt first gives it, and never with its title bar above it.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QPoint centred = screen.center() - window.rect().center();
     window.move(std::max(centred.x(), screen.left()), std::max(centred.y(), screen.top()));
     window.show();

@@ -5,8 +5,35 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
+
+// Qt removes the options that it takes (-display, -platform, ...) from the
+// arguments it is given, and refers to them for as long as the application
+// lives: an application made again would no longer have them.
+struct OwnArguments {
+    OwnArguments(int argc, const char *const *argv) : strings(argv, argv + argc), count(argc)
+    {
+        for (std::string &string : strings)
+            pointers.push_back(string.data());
+        pointers.push_back(nullptr);
+    }
+    std::vector<std::string> strings;
+    std::vector<char *> pointers;
+    int count;
+};
+
+// An application on its own copy of the program's arguments; the base that
+// holds them is made first and goes last.
+class ApplicationWithOwnArguments : private OwnArguments, public QApplication {
+public:
+    ApplicationWithOwnArguments(int argc, const char *const *argv)
+        : OwnArguments(argc, argv), QApplication(count, pointers.data())
+    {
+    }
+};
 
 // What a window manager adds: a title bar and thin borders, in
 // device-independent pixels.
@@ -39,16 +66,16 @@ bool userForcesScale()
     return qEnvironmentVariableIsSet("QT_SCALE_FACTOR") || qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS");
 }
 
-std::unique_ptr<QApplication> makeApplication(int &argc, char **argv, Qt::HighDpiScaleFactorRoundingPolicy policy)
+std::unique_ptr<QApplication> makeApplication(int argc, const char *const *argv, Qt::HighDpiScaleFactorRoundingPolicy policy)
 {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(policy);
-    return std::make_unique<QApplication>(argc, argv);
+    return std::make_unique<ApplicationWithOwnArguments>(argc, argv);
 }
 
 // `screen` at the whole scale `scale`, whatever the desktop's: Qt reads the
 // variable as it makes the application; the programs that the editor starts
 // get it as it was.
-std::unique_ptr<QApplication> makeApplicationAtWholeScale(int &argc, char **argv, const QString &screen, int scale)
+std::unique_ptr<QApplication> makeApplicationAtWholeScale(int argc, const char *const *argv, const QString &screen, int scale)
 {
     // A screen factor of exactly 1 is no factor to Qt: scaling is turned off instead.
     const char *variable = scale == 1 ? "QT_ENABLE_HIGHDPI_SCALING" : "QT_SCREEN_SCALE_FACTORS";
@@ -68,12 +95,18 @@ std::unique_ptr<QApplication> makeApplicationAtWholeScale(int &argc, char **argv
 
 } // namespace
 
-std::unique_ptr<QApplication> makeApplicationThatFits(int &argc, char **argv, QSize window,
+std::unique_ptr<QApplication> makeApplicationThatFits(int argc, const char *const *argv, QSize window,
                                                       const std::function<void()> &beforeRemaking)
 {
+    // As Qt makes it for every program, with its own rounding.
+    if (userForcesScale())
+        return std::make_unique<ApplicationWithOwnArguments>(argc, argv);
     auto app = makeApplication(argc, argv, Qt::HighDpiScaleFactorRoundingPolicy::Round);
     const Screen rounded = primaryScreen();
-    if (userForcesScale() || rounded.scale <= 1 || roomFor(window, rounded) >= rounded.scale)
+    // Elsewhere, as on Wayland, the device pixel ratio is the compositor's
+    // whole scale, which no rounding changes and a factor would multiply.
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || rounded.scale <= 1 ||
+        roomFor(window, rounded) >= rounded.scale)
         return app;
     // Too large: Qt tells the desktop's own scale only of an application
     // made to take it as it is.

@@ -46,7 +46,7 @@ QProcessEnvironment withoutScreen()
 }
 
 bool startEditor(QProcess &editor, const EditorFolder &app, const QProcessEnvironment &environment,
-                 const std::function<void()> &inChild)
+                 const std::function<void()> &inChild, const QStringList &arguments)
 {
     editor.setProcessEnvironment(environment);
     // As a desktop or a terminal starts it, whatever this test was started
@@ -57,7 +57,7 @@ bool startEditor(QProcess &editor, const EditorFolder &app, const QProcessEnviro
         if (inChild)
             inChild();
     });
-    editor.start(app.program(), {});
+    editor.start(app.program(), arguments);
     return editor.waitForStarted();
 }
 

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStringList>
 #include <functional>
 
 // The real editor, started as a designer starts it and watched from outside.
@@ -25,11 +26,11 @@ struct EditorFolder : TempAppDir {
 // The test's environment, with no screen.
 QProcessEnvironment withoutScreen();
 
-// Starts the editor of `app` in `editor`, with SIGTERM, SIGHUP and SIGINT at
-// their default action; `inChild` runs in the new process before the program
-// does (limits, signal dispositions).
+// Starts the editor of `app` in `editor` with `arguments`, with SIGTERM,
+// SIGHUP and SIGINT at their default action; `inChild` runs in the new
+// process before the program does (limits, signal dispositions).
 bool startEditor(QProcess &editor, const EditorFolder &app, const QProcessEnvironment &environment = withoutScreen(),
-                 const std::function<void()> &inChild = {});
+                 const std::function<void()> &inChild = {}, const QStringList &arguments = {});
 
 // Sends `signal` to the editor while it runs; false when it has ended. (A
 // plain kill of an ended process's id 0 would signal the whole test run.)

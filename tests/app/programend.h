@@ -23,3 +23,12 @@ inline ProgramEnd waitForEnd(QProcess &process)
     end.standardError = process.readAllStandardError();
     return end;
 }
+
+// Ends a server that a test started: asked to end, killed after 5 s.
+inline void endServer(QProcess &server)
+{
+    server.terminate();
+    if (!server.waitForFinished(5000))
+        server.kill();
+    server.waitForFinished();
+}

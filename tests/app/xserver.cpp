@@ -1,5 +1,7 @@
 #include "app/xserver.h"
 
+#include "app/programend.h"
+
 #include <QElapsedTimer>
 #include <QThread>
 #include <algorithm>
@@ -8,10 +10,11 @@ namespace {
 constexpr int kWaitMs = 20000;
 }
 
-XServer::XServer(QSize screen, int dpi)
+XServer::XServer(QSize screen, int dpi, const QStringList &monitors)
 {
     // Xvfb picks a free display and names it on standard output. It keeps
-    // the resources when xrdb, so far its only client, disconnects.
+    // the resources and monitors when xrdb and xrandr, so far its only
+    // clients, disconnect.
     server_.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-noreset", "-screen", "0",
                            QString("%1x%2x24").arg(screen.width()).arg(screen.height())});
     QByteArray number;
@@ -23,20 +26,17 @@ XServer::XServer(QSize screen, int dpi)
         return;
     display_ = ':' + QString::fromLatin1(number.trimmed());
 
-    QProcess resources;
-    resources.setProcessEnvironment(environment());
-    resources.start("xrdb", {"-nocpp", "-merge"});
-    resources.write(QString("Xft.dpi: %1\n").arg(dpi).toLatin1());
-    resources.closeWriteChannel();
-    ready_ = resources.waitForFinished(kWaitMs) && resources.exitStatus() == QProcess::NormalExit && resources.exitCode() == 0;
+    if (!runClient("xrdb", {"-nocpp", "-merge"}, QString("Xft.dpi: %1\n").arg(dpi).toLatin1()))
+        return;
+    for (const QString &monitor : monitors)
+        if (!runClient("xrandr", QStringList{"--setmonitor"} + monitor.split(' ')))
+            return;
+    ready_ = true;
 }
 
 XServer::~XServer()
 {
-    server_.terminate();
-    if (!server_.waitForFinished(5000))
-        server_.kill();
-    server_.waitForFinished();
+    endServer(server_);
 }
 
 QProcessEnvironment XServer::environment() const
@@ -47,14 +47,22 @@ QProcessEnvironment XServer::environment() const
     return environment;
 }
 
+std::optional<QByteArray> XServer::runClient(const QString &program, const QStringList &arguments,
+                                             const QByteArray &input) const
+{
+    QProcess client;
+    client.setProcessEnvironment(environment());
+    client.start(program, arguments);
+    client.write(input);
+    client.closeWriteChannel();
+    if (!client.waitForFinished(kWaitMs) || client.exitStatus() != QProcess::NormalExit || client.exitCode() != 0)
+        return std::nullopt;
+    return client.readAllStandardOutput();
+}
+
 std::optional<QByteArray> XServer::xdotool(const QStringList &arguments) const
 {
-    QProcess tool;
-    tool.setProcessEnvironment(environment());
-    tool.start("xdotool", arguments);
-    if (!tool.waitForFinished(kWaitMs) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
-        return std::nullopt;
-    return tool.readAllStandardOutput();
+    return runClient("xdotool", arguments);
 }
 
 QString XServer::waitForWindow(qint64 pid, const QString &name, const QString &except) const
@@ -71,19 +79,23 @@ QString XServer::waitForWindow(qint64 pid, const QString &name, const QString &e
     return QString();
 }
 
-QSize XServer::windowSize(const QString &window) const
+QRect XServer::windowGeometry(const QString &window) const
 {
-    QSize size;
+    QRect geometry;
     for (const QByteArray &line : xdotool({"getwindowgeometry", "--shell", window}).value_or(QByteArray()).split('\n')) {
+        if (line.startsWith("X="))
+            geometry.moveLeft(line.mid(2).toInt());
+        if (line.startsWith("Y="))
+            geometry.moveTop(line.mid(2).toInt());
         if (line.startsWith("WIDTH="))
-            size.setWidth(line.mid(6).toInt());
+            geometry.setWidth(line.mid(6).toInt());
         if (line.startsWith("HEIGHT="))
-            size.setHeight(line.mid(7).toInt());
+            geometry.setHeight(line.mid(7).toInt());
     }
-    return size;
+    return geometry;
 }
 
-QSize XServer::screenSize() const
+QSize XServer::primarySize() const
 {
     const QList<QByteArray> numbers = xdotool({"getdisplaygeometry"}).value_or(QByteArray()).trimmed().split(' ');
     return numbers.size() == 2 ? QSize(numbers[0].toInt(), numbers[1].toInt()) : QSize();
