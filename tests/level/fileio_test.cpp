@@ -85,7 +85,7 @@ QByteArray accessList(std::initializer_list<posix_acl_xattr_entry> entries)
 // A user and a group with no entry in the user database: only root may give
 // a file to them.
 constexpr uid_t kDesignerId = 1001;
-constexpr gid_t kSharedGroupId = 1001;
+constexpr gid_t kTeamGroupId = 1001;
 } // namespace
 
 TEST(FileIo, AtomicWriteReplacesWholeFile)
@@ -228,18 +228,18 @@ TEST(FileIo, WriteEdgeCases)
         {"a relative link inside a linked folder",
          [](const TempAppDir &dir) {
              // The system takes the relative link from where the folder link
-             // leads, not from the path as written: app/shared is a decoy.
-             dir.write("../data/shared/QETAP.1", "old");
+             // leads, not from the path as written: app/common is a decoy.
+             dir.write("../data/common/QETAP.1", "old");
              dir.makeFolder("../data/levels");
-             dir.makeFolder("shared");
+             dir.makeFolder("common");
              const QByteArray levels = QFile::encodeName(dir.parent() + "/data/levels");
              const QByteArray folderLink = QFile::encodeName(dir.file("ETAPY"));
              ASSERT_EQ(::symlink(levels.constData(), folderLink.constData()), 0);
-             ASSERT_EQ(::symlink("../shared/QETAP.1", (levels + "/QETAP.1").constData()), 0);
+             ASSERT_EQ(::symlink("../common/QETAP.1", (levels + "/QETAP.1").constData()), 0);
              EXPECT_TRUE(fileio::writeFileAtomic(dir.file("ETAPY/QETAP.1"), "new"));
-             EXPECT_EQ(dir.read("../data/shared/QETAP.1"), QByteArray("new"));
-             EXPECT_EQ(entries(dir, "../data/shared"), QStringList{"QETAP.1"});
-             EXPECT_TRUE(entries(dir, "shared").isEmpty());
+             EXPECT_EQ(dir.read("../data/common/QETAP.1"), QByteArray("new"));
+             EXPECT_EQ(entries(dir, "../data/common"), QStringList{"QETAP.1"});
+             EXPECT_TRUE(entries(dir, "common").isEmpty());
              EXPECT_TRUE(isLink(folderLink));
              EXPECT_TRUE(isLink(levels + "/QETAP.1"));
          }},
@@ -266,28 +266,28 @@ TEST(FileIo, WriteEdgeCases)
              for (const char *name : {"/a", "/b", "/c"})
                  EXPECT_TRUE(isLink(app + name)) << name;
          }},
-        {"a shared file of another owner, written by one in its group",
+        {"a team folder's file of another owner, written by one in its group",
          [](const TempAppDir &dir) {
              if (::geteuid() != 0)
                  return; // only root may give a file to another user
-             dir.write("shared/QETAP.1", "old");
-             const QByteArray folder = QFile::encodeName(dir.file("shared"));
+             dir.write("team/QETAP.1", "old");
+             const QByteArray folder = QFile::encodeName(dir.file("team"));
              const QByteArray file = folder + "/QETAP.1";
-             ::chown(folder.constData(), kDesignerId, kSharedGroupId);
-             ::chown(file.constData(), kDesignerId, kSharedGroupId);
-             setMode(dir.file("shared"), 0770);
-             setMode(dir.file("shared/QETAP.1"), 0660);
+             ::chown(folder.constData(), kDesignerId, kTeamGroupId);
+             ::chown(file.constData(), kDesignerId, kTeamGroupId);
+             setMode(dir.file("team"), 0770);
+             setMode(dir.file("team/QETAP.1"), 0660);
              // Entered first: the folders above it need not let nobody through.
              const int status = runInChild([&folder] {
-                 if (::chdir(folder.constData()) != 0 || !becomeUnprivileged({kSharedGroupId}))
+                 if (::chdir(folder.constData()) != 0 || !becomeUnprivileged({kTeamGroupId}))
                      return 2;
                  return fileio::writeFileAtomic("QETAP.1", "new") ? 1 : 0;
              });
              ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
-             EXPECT_EQ(dir.read("shared/QETAP.1"), QByteArray("new"));
+             EXPECT_EQ(dir.read("team/QETAP.1"), QByteArray("new"));
              struct stat written {};
              ::stat(file.constData(), &written);
-             EXPECT_EQ(written.st_gid, kSharedGroupId);
+             EXPECT_EQ(written.st_gid, kTeamGroupId);
              EXPECT_EQ(written.st_mode & 07777, 0660u);
          }},
         {"a file with an access list and an extended attribute",
