@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/programend.h"
+#include "support/programend.h"
 #include "support/tempappdir.h"
 
 #include <QByteArray>

@@ -1,4 +1,4 @@
-#include "app/programend.h"
+#include "support/programend.h"
 #include "app/relativefolders.h"
 
 #include <QFile>

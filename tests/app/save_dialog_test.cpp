@@ -29,11 +29,8 @@ TEST(SaveDialog, StaysAnsweringInAFolderOfFilesThatWait)
     EXPECT_FALSE(editor.waitForFinished(1000));
 
     EXPECT_TRUE(sendSignal(editor, SIGTERM));
-    const bool ended = editor.waitForFinished(2000);
-    if (!ended)
-        editor.kill();
-    ASSERT_TRUE(ended) << "the window no longer answered";
-    EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(editor.exitCode(), 0);
+    const ProgramEnd run = waitForEnd(editor);
+    ASSERT_TRUE(run.finished) << "the window no longer answered";
+    EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(app.read(paths::slotFile(1)) == savedEarthOnlyRecord());
 }

@@ -16,7 +16,7 @@ TEST(ScreenScale, WindowFitsTheScreen)
         QSize screen;
         int dpi;
         QSize window;
-        const char *userScale = nullptr; // QT_SCALE_FACTOR
+        const char *userScale = nullptr; // "NAME=VALUE": QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS
         QStringList monitors = {};       // as XServer takes them; none: the screen is one
         QRect primary = {};              // of the monitors
         bool displayOption = false;      // the display given as -display, not in DISPLAY
@@ -27,8 +27,9 @@ TEST(ScreenScale, WindowFitsTheScreen)
         {{1920, 1080}, 192, {897, 617}},   // 200 %: only 100 % fits
         {{1366, 768}, 96, {897, 617}},     // 100 %
         {{3840, 2160}, 336, {2691, 1851}}, // 350 %: neither 400 % nor 350 % fits, 300 % does
-        {{1920, 1080}, 96, {1794, 1234}, "2"},
-        {{2560, 1440}, 144, {2018, 1388}, "1.5"}, // 225 %, not the 150 % desktop's rounding of it
+        {{1920, 1080}, 96, {1794, 1234}, "QT_SCALE_FACTOR=2"},
+        {{2560, 1440}, 144, {2018, 1388}, "QT_SCALE_FACTOR=1.5"}, // 225 %, not the 150 % desktop's rounding of it
+        {{2560, 1440}, 144, {1346, 926}, "QT_SCREEN_SCALE_FACTORS=1.5"}, // in place of the desktop's, as Qt takes it
         // The application made again keeps Qt's own options.
         {{1920, 1080}, 144, {1346, 926}, nullptr, {}, {}, true},
         // Sized for the primary monitor, which is not at the origin.
@@ -46,8 +47,10 @@ TEST(ScreenScale, WindowFitsTheScreen)
         const XServer x(c.screen, c.dpi, c.monitors);
         ASSERT_TRUE(x.isReady());
         QProcessEnvironment environment = x.environment();
-        if (c.userScale)
-            environment.insert("QT_SCALE_FACTOR", c.userScale);
+        if (c.userScale) {
+            const QStringList variable = QString(c.userScale).split('=');
+            environment.insert(variable[0], variable[1]);
+        }
         QStringList arguments;
         if (c.displayOption) {
             environment.remove("DISPLAY");
@@ -82,6 +85,7 @@ TEST(ScreenScale, WaylandKeepsTheCompositorsScale)
     } cases[] = {
         {{2880, 1800}, 3, {2691, 1851}}, // too large for the output even so
         {{1920, 1080}, 2, {1794, 1234}},
+        {{1366, 768}, 1, {897, 617}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(QString("%1 x %2 at %3").arg(c.output.width()).arg(c.output.height()).arg(c.scale).toStdString());

@@ -1,6 +1,5 @@
 #include "app/terminalsession.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -9,7 +8,6 @@
 #include <csignal>
 #include <fcntl.h>
 #include <optional>
-#include <utility>
 #include <poll.h>
 #include <pty.h>
 #include <sys/prctl.h>
@@ -41,18 +39,18 @@ std::vector<QByteArray> shellEnvironment()
     return variables;
 }
 
-// "pid (name) state ppid ...": the state and the parent of process `pid`;
-// empty when there is no such process.
-std::optional<std::pair<char, pid_t>> stateAndParent(pid_t pid)
+// "pid (name) state ...": the state of process `pid`; empty when there is
+// no such process.
+std::optional<char> processState(pid_t pid)
 {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!stat.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray line = stat.readAll();
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 2 || fields[0].isEmpty())
+    const qsizetype state = line.lastIndexOf(')') + 2;
+    if (state < 2 || state >= line.size())
         return std::nullopt;
-    return std::pair(fields[0][0], pid_t(fields[1].toInt()));
+    return line[state];
 }
 
 } // namespace
@@ -91,6 +89,9 @@ TerminalSession::TerminalSession(const QString &folder)
 TerminalSession::~TerminalSession()
 {
     close();
+    // One that a failed test left running.
+    if (job_ > 0 && ::kill(job_, SIGKILL) == 0)
+        ::waitpid(job_, nullptr, 0);
     if (shell_ > 0) {
         ::kill(shell_, SIGKILL);
         ::waitpid(shell_, nullptr, 0);
@@ -121,30 +122,41 @@ bool TerminalSession::readUntil(const QByteArray &text)
     return seen.contains(text);
 }
 
-pid_t TerminalSession::start(const QString &program)
+bool TerminalSession::type(const QByteArray &keys)
 {
-    if (program.contains('\''))
-        return -1;
-    const QByteArray line = "'" + QFile::encodeName(program) + "'\n";
-    if (::write(master_, line.constData(), size_t(line.size())) != line.size())
-        return -1;
+    return ::write(master_, keys.constData(), size_t(keys.size())) == keys.size();
+}
+
+bool TerminalSession::start(const QString &program)
+{
+    if (program.contains('\'') || !type("'" + QFile::encodeName(program) + "'\n"))
+        return false;
     // The shell's child, once it has become the program.
     const QString wanted = QFileInfo(program).canonicalFilePath();
+    const QString children = QStringLiteral("/proc/%1/task/%1/children").arg(shell_);
     QElapsedTimer clock;
     clock.start();
     do {
-        for (const QString &entry : QDir("/proc").entryList(QDir::Dirs)) {
-            bool numeric = false;
-            const pid_t pid = pid_t(entry.toInt(&numeric));
-            const auto process = numeric ? stateAndParent(pid) : std::nullopt;
-            if (process && process->second == shell_ && QFile::symLinkTarget("/proc/" + entry + "/exe") == wanted)
-                return pid;
+        QFile list(children);
+        const QByteArray pids = list.open(QIODevice::ReadOnly) ? list.readAll() : QByteArray();
+        for (const QByteArray &pid : pids.split(' ')) {
+            if (!pid.trimmed().isEmpty() && QFile::symLinkTarget("/proc/" + pid.trimmed() + "/exe") == wanted) {
+                job_ = pid_t(pid.trimmed().toInt());
+                return true;
+            }
         }
         QByteArray output;
         readAvailable(&output); // keeps the terminal's buffer from filling
         QThread::msleep(5);
     } while (clock.elapsed() < kWaitMs);
-    return -1;
+    return false;
+}
+
+void TerminalSession::signalShellAndJob(int signal) const
+{
+    for (const pid_t process : {shell_, job_})
+        if (process > 0)
+            ::kill(process, signal);
 }
 
 void TerminalSession::close()
@@ -160,7 +172,7 @@ void TerminalSession::reapShell()
         shell_ = -1;
 }
 
-TerminalSession::End TerminalSession::waitForEnd(pid_t job)
+TerminalSession::End TerminalSession::waitForJobEnd()
 {
     End end;
     QElapsedTimer clock;
@@ -170,16 +182,18 @@ TerminalSession::End TerminalSession::waitForEnd(pid_t job)
         if (master_ >= 0)
             readAvailable(&output);
         reapShell();
-        const pid_t reaped = ::waitpid(job, &end.status, WNOHANG);
-        if (reaped == job) {
+        const pid_t reaped = ::waitpid(job_, &end.status, WNOHANG);
+        if (reaped == job_) {
             end.ended = end.statusKnown = true;
         } else if (reaped < 0 && errno == ECHILD) {
             // Still the shell's: gone, or a zombie that the shell is to take.
-            const auto process = stateAndParent(job);
-            end.ended = !process || process->first == 'Z';
+            const auto state = processState(job_);
+            end.ended = !state || *state == 'Z';
         }
         if (!end.ended)
             QThread::msleep(5);
     }
+    if (end.ended)
+        job_ = -1;
     return end;
 }

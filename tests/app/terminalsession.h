@@ -8,7 +8,7 @@
 // controlling terminal: a designer's terminal window, with the test holding
 // the master side. While a session lives, this process takes in the orphans of
 // the shell, so a program started from it can be waited for once the shell
-// has gone.
+// has gone; a program left running is killed with the session.
 class TerminalSession {
 public:
     explicit TerminalSession(const QString &folder);
@@ -18,21 +18,25 @@ public:
 
     // False when the shell did not come to its prompt.
     bool isReady() const { return ready_; }
-    pid_t shell() const { return shell_; }
 
+    // Types `keys` into the terminal, as a designer does.
+    bool type(const QByteArray &keys);
     // Types `program` at the prompt, as a foreground job, and waits until it
-    // runs: its process id, or -1.
-    pid_t start(const QString &program);
+    // runs: false when it did not come.
+    bool start(const QString &program);
+    pid_t job() const { return job_; }
+    // Sends `signal` to the shell and to the job, while they are there.
+    void signalShellAndJob(int signal) const;
     // Closes the terminal window: the master side goes.
     void close();
 
-    // How a process started from the shell ended, once it has.
+    // How the job ended, once it has.
     struct End {
         bool ended = false;       // within 20 s
         bool statusKnown = false; // false when the shell took the status
         int status = 0;           // as waitpid tells
     };
-    End waitForEnd(pid_t job);
+    End waitForJobEnd();
 
 private:
     // What the terminal shows, read as it comes; false once it has closed.
@@ -42,5 +46,6 @@ private:
 
     int master_ = -1;
     pid_t shell_ = -1;
+    pid_t job_ = -1;
     bool ready_ = false;
 };

@@ -1,6 +1,7 @@
 #include "app/editorprocess.h"
 #include "app/terminalsession.h"
 #include "app/xserver.h"
+#include "level/descriptor.h"
 #include "level/levelrecord.h"
 #include "level/paths.h"
 
@@ -16,7 +17,6 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -155,54 +155,54 @@ TEST(TerminationSignal, LaterSignalEndsAHangingSave)
 {
     EditorFolder app;
     QFile::setPermissions(app.file(paths::slotFile(1)), QFileDevice::ReadOwner);
-    const QByteArray pipe = QFile::encodeName(app.parent() + "/stderr");
-    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
-    const int reader = ::open(pipe.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC); // held, never read
-    ASSERT_GE(reader, 0);
+    app.makeFifo("../stderr");
+    const QByteArray pipe = QFile::encodeName(app.file("../stderr"));
+    const fileio::Descriptor reader(::open(pipe.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)); // held, never read
+    ASSERT_TRUE(reader.valid());
     QProcess editor;
     editor.setStandardErrorFile(QFile::decodeName(pipe));
     ASSERT_TRUE(startEditor(editor, app));
     ASSERT_TRUE(waitUntilCatching(editor.processId(), kTermination));
-    const int writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    const QByteArray filler(4096, 'x');
-    while (::write(writer, filler.constData(), size_t(filler.size())) > 0) {
+    {
+        const fileio::Descriptor writer(::open(pipe.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+        ASSERT_TRUE(writer.valid());
+        const QByteArray filler(4096, 'x');
+        while (::write(writer.get(), filler.constData(), size_t(filler.size())) > 0) {
+        }
     }
-    ::close(writer);
 
     QElapsedTimer sinceFirst;
     sinceFirst.start();
     EXPECT_TRUE(sendSignal(editor, SIGTERM));
     EXPECT_TRUE(sendSignal(editor, SIGHUP));
-    EXPECT_FALSE(editor.waitForFinished(1000)) << "a signal within the 2 s ended the editor";
-    EXPECT_TRUE(sendSignal(editor, SIGTERM));
     EXPECT_FALSE(editor.waitForFinished(500)) << "a signal within the 2 s ended the editor";
+    EXPECT_TRUE(sendSignal(editor, SIGTERM));
+    EXPECT_FALSE(editor.waitForFinished(1000)) << "a signal within the 2 s ended the editor";
     // Well past the 2 s, also on a busy machine.
     QThread::msleep(std::max<qint64>(0, 3000 - sinceFirst.elapsed()));
     EXPECT_TRUE(sendSignal(editor, SIGINT));
-    const bool ended = editor.waitForFinished(2000);
-    ::close(reader);
-    ASSERT_TRUE(ended) << "the later signal did not end the editor";
+    ASSERT_TRUE(editor.waitForFinished(2000)) << "the later signal did not end the editor";
     EXPECT_EQ(editor.exitStatus(), QProcess::CrashExit);
     EXPECT_EQ(editor.exitCode(), SIGINT);
     EXPECT_TRUE(app.read(paths::slotFile(1)) == earthOnlyRecord());
 }
 
-// A designer starts the editor from a terminal and closes the terminal
-// window, or ends the session, while it runs: the level being edited is saved
-// and the editor ends. The signals race with the saving, so each is tried
-// several times.
+// A designer starts the editor from a terminal and presses Ctrl+C in it,
+// closes the terminal window, or ends the session, while it runs: the level
+// being edited is saved and the editor ends. The signals race with the
+// saving, so each is tried several times.
 TEST(TerminationSignal, SavesWhenItsTerminalOrSessionEnds)
 {
     const struct {
         const char *name;
-        std::function<void(TerminalSession &, pid_t editor)> end;
+        std::function<void(TerminalSession &)> end;
     } cases[] = {
-        {"the terminal window closed", [](TerminalSession &terminal, pid_t) { terminal.close(); }},
+        {"Ctrl+C pressed in the terminal", [](TerminalSession &terminal) { EXPECT_TRUE(terminal.type("\x03")); }},
+        {"the terminal window closed", [](TerminalSession &terminal) { terminal.close(); }},
         {"the session ended: SIGTERM and SIGCONT, then SIGHUP, to every process",
-         [](TerminalSession &terminal, pid_t editor) {
+         [](TerminalSession &terminal) {
              for (const int signal : {SIGTERM, SIGCONT, SIGHUP})
-                 for (const pid_t process : {terminal.shell(), editor})
-                     ::kill(process, signal);
+                 terminal.signalShellAndJob(signal);
          }},
     };
     for (const auto &c : cases) {
@@ -211,11 +211,10 @@ TEST(TerminationSignal, SavesWhenItsTerminalOrSessionEnds)
             EditorFolder app;
             TerminalSession terminal(app.parent());
             ASSERT_TRUE(terminal.isReady()) << "the shell gave no prompt";
-            const pid_t editor = terminal.start(app.program());
-            ASSERT_GT(editor, 0) << "the editor did not start";
-            ASSERT_TRUE(waitUntilCatching(editor, kTermination));
-            c.end(terminal, editor);
-            const TerminalSession::End end = terminal.waitForEnd(editor);
+            ASSERT_TRUE(terminal.start(app.program())) << "the editor did not start";
+            ASSERT_TRUE(waitUntilCatching(terminal.job(), kTermination));
+            c.end(terminal);
+            const TerminalSession::End end = terminal.waitForJobEnd();
             ASSERT_TRUE(end.ended) << "the editor did not end";
             if (end.statusKnown) {
                 EXPECT_TRUE(WIFEXITED(end.status) && WEXITSTATUS(end.status) == 0)

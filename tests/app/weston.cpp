@@ -1,6 +1,6 @@
 #include "app/weston.h"
 
-#include "app/programend.h"
+#include "support/programend.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -23,6 +23,8 @@ Weston::Weston(QSize output, int scale)
     compositor_.start("weston", {"--backend=headless-backend.so", "--no-config", "--socket=" + kSocket,
                                  QString("--scale=%1").arg(scale), QString("--width=%1").arg(output.width() / scale),
                                  QString("--height=%1").arg(output.height() / scale)});
+    if (!compositor_.waitForStarted())
+        return;
     // A client is answered only once weston has set up everything, so its
     // socket is enough.
     QElapsedTimer clock;

@@ -1,6 +1,6 @@
 #include "app/xserver.h"
 
-#include "app/programend.h"
+#include "support/programend.h"
 
 #include <QElapsedTimer>
 #include <QThread>

@@ -1,4 +1,5 @@
 #include "support/childprocess.h"
+#include "support/programend.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,15 +76,10 @@ private:
     QProcessEnvironment environment_;
 };
 
-struct ScriptEnd {
-    int exitCode = -1;
-    QByteArray standardError;
-};
-
 // Runs the script as a user that is not root, on the commands of `commands`
 // only. It is read from standard input, as that user may not reach the
 // folder it is kept in.
-ScriptEnd runUnprivileged(const Commands &commands, const QStringList &extraPackages)
+ProgramEnd runUnprivileged(const Commands &commands, const QStringList &extraPackages)
 {
     QFile script(QStringLiteral(INSTALL_DEPS));
     if (!script.open(QIODevice::ReadOnly))
@@ -98,9 +94,7 @@ ScriptEnd runUnprivileged(const Commands &commands, const QStringList &extraPack
     shell.start("/bin/sh", QStringList{"-s", "--"} + extraPackages);
     shell.write(script.readAll());
     shell.closeWriteChannel();
-    if (!shell.waitForFinished(20000) || shell.exitStatus() != QProcess::NormalExit)
-        return {};
-    return {shell.exitCode(), shell.readAllStandardError()};
+    return waitForEnd(shell);
 }
 
 // What dpkg keeps of a package removed but not purged: its configuration.
@@ -179,7 +173,8 @@ TEST(InstallDeps, NeedsRootOnlyForWhatIsMissing)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         const Commands commands(c.sudo, c.alsoInDpkg);
-        const ScriptEnd run = runUnprivileged(commands, c.extra);
+        const ProgramEnd run = runUnprivileged(commands, c.extra);
+        ASSERT_TRUE(run.finished) << "the script did not end";
         EXPECT_EQ(run.exitCode, c.exitCode) << run.standardError.toStdString();
         EXPECT_EQ(commands.calls().toStdString(), c.calls.toStdString());
         EXPECT_TRUE(run.standardError.contains(c.saysOnStandardError)) << run.standardError.toStdString();
