@@ -20,12 +20,6 @@
 using levelrecord::Level;
 
 namespace {
-void expectUnusableSlot(const MessageBoxRequest &message, const QString &path)
-{
-    expectMessage(message, "Uwaga!", QString::fromUtf8("Niewłaściwy format pliku!\n%1\nZapisanie etapu zastąpi ten plik.").arg(path),
-                  MsgIcon::Exclamation);
-}
-
 // Tile sets whose every tile has a colour of its own, so pictures can be told apart.
 void writeTileSets(TempAppDir &app)
 {

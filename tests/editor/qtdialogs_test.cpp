@@ -1,4 +1,5 @@
 #include "editor/qtdialogs.h"
+#include "support/modaldialog.h"
 #include "support/tempappdir.h"
 
 #include <QApplication>
@@ -7,25 +8,17 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
-#include <functional>
 
 namespace {
-QLineEdit *nameBox(QFileDialog &dialog)
+// The text of the dialog's name box. A failure, not a crash, should Qt name
+// the box otherwise; the dialog still gets closed after it.
+QString nameText(QFileDialog &dialog)
 {
-    return dialog.findChild<QLineEdit *>("fileNameEdit");
-}
-
-// Runs `answer` on the file dialog once it is up.
-void whenDialogShows(std::function<void(QFileDialog &)> answer)
-{
-    QTimer::singleShot(0, [answer] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        answer(*dialog);
-    });
+    const auto *box = dialog.findChild<QLineEdit *>("fileNameEdit");
+    EXPECT_NE(box, nullptr) << "Qt's file dialog has no line edit named fileNameEdit";
+    return box ? box->text() : QString();
 }
 } // namespace
 
@@ -45,37 +38,37 @@ TEST(QtDialogs, OneFileDialogStartsWhereEachCommandSays)
     QFileDialog *first = nullptr;
 
     // Saving: the suggested name in the start file's folder.
-    whenDialogShows([&](QFileDialog &d) {
+    whenDialogShows<QFileDialog>([&](QFileDialog &d) {
         first = &d;
         EXPECT_EQ(d.directory().absolutePath(), dir.file("a"));
         EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptSave);
         EXPECT_TRUE(d.testOption(QFileDialog::DontConfirmOverwrite));
         EXPECT_EQ(d.nameFilters(), (QStringList{"Plik gry (*.xex)", "Wszystkie pliki (*.*) (*)"}));
-        EXPECT_EQ(nameBox(d)->text(), "gra.xex");
+        EXPECT_EQ(nameText(d), "gra.xex");
         static_cast<QDialog &>(d).accept();
     });
     EXPECT_EQ(dialogs.saveFile(&window, {"Plik gry|*.xex|Wszystkie pliki (*.*)|*.*", dir.file("a/QETAP.3"), "gra.xex"}),
               dir.file("a/gra.xex"));
 
     // Opening from a folder: the same dialog, an empty name; cancelling gives nothing.
-    whenDialogShows([&](QFileDialog &d) {
+    whenDialogShows<QFileDialog>([&](QFileDialog &d) {
         EXPECT_EQ(&d, first);
         EXPECT_EQ(d.directory().absolutePath(), dir.file("b"));
         EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptOpen);
         EXPECT_EQ(d.fileMode(), QFileDialog::ExistingFile);
-        EXPECT_EQ(nameBox(d)->text(), "");
+        EXPECT_EQ(nameText(d), "");
         d.reject();
     });
     EXPECT_TRUE(dialogs.openFile(&window, {"Pliki archiwum|*.qea|Wszystkie pliki (*.*)|*.*", dir.file("b"), QString()}).isEmpty());
 
     // Opening from a file, as after every file command: its folder, nothing
     // chosen, though the last use chose that file.
-    whenDialogShows([](QFileDialog &d) { static_cast<QDialog &>(d).accept(); });
+    whenDialogShows<QFileDialog>([](QFileDialog &d) { static_cast<QDialog &>(d).accept(); });
     EXPECT_EQ(dialogs.saveFile(&window, {"Etap gry|QETAP.*|Wszystkie pliki (*.*)|*.*", dir.file("a"), "QETAP.3"}),
               dir.file("a/QETAP.3"));
-    whenDialogShows([&](QFileDialog &d) {
+    whenDialogShows<QFileDialog>([&](QFileDialog &d) {
         EXPECT_EQ(d.directory().absolutePath(), dir.file("a"));
-        EXPECT_EQ(nameBox(d)->text(), "");
+        EXPECT_EQ(nameText(d), "");
         EXPECT_EQ(d.selectedFiles(), QStringList());
         d.reject();
     });
@@ -110,11 +103,13 @@ TEST(QtDialogs, FileDialogLeavesNothingBehindAfterAcceptingATypedName)
     for (const auto &use : uses) {
         SCOPED_TRACE(use.typed);
         // Typed as a designer types, into the dialog's window.
-        whenDialogShows([&use](QFileDialog &d) {
+        whenDialogShows<QFileDialog>([&use](QFileDialog &d) {
             QApplication::setActiveWindow(&d);
             QTest::keyClick(d.windowHandle(), Qt::Key_A, Qt::ControlModifier);
             for (const char c : QByteArray(use.typed))
                 QTest::keyClick(d.windowHandle(), c);
+            // The list comes once the dialog has read the folder; the check below tells if it never did.
+            static_cast<void>(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 5000));
             EXPECT_NE(QApplication::activePopupWidget(), nullptr) << "the completion list is up";
             QTest::keyClick(d.windowHandle(), Qt::Key_Return);
             if (d.isVisible()) {
@@ -160,20 +155,18 @@ TEST(QtDialogs, MessageBoxesHaveTheirIconButtonsAndDefault)
     QtDialogs dialogs;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.request.text.toStdString());
-        QTimer::singleShot(0, [&c] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            EXPECT_EQ(box->windowTitle(), c.request.title);
-            EXPECT_EQ(box->text(), c.request.text);
-            EXPECT_EQ(box->icon(), c.icon);
-            EXPECT_EQ(box->standardButtons(), c.buttons);
-            EXPECT_EQ(box->defaultButton(), box->button(c.defaultButton));
+        whenDialogShows<QMessageBox>([&c](QMessageBox &box) {
+            EXPECT_EQ(box.windowTitle(), c.request.title);
+            EXPECT_EQ(box.text(), c.request.text);
+            EXPECT_EQ(box.icon(), c.icon);
+            EXPECT_EQ(box.standardButtons(), c.buttons);
+            EXPECT_EQ(box.defaultButton(), box.button(c.defaultButton));
             if (c.clicked == kEndedWithNoButton)
-                box->QDialog::done(0);
+                box.QDialog::done(0);
             else if (c.clicked == QMessageBox::NoButton)
-                QTest::keyClick(box, Qt::Key_Escape);
+                QTest::keyClick(&box, Qt::Key_Escape);
             else
-                box->button(c.clicked)->click();
+                box.button(c.clicked)->click();
         });
         EXPECT_EQ(dialogs.message(&window, c.request), c.answer);
     }

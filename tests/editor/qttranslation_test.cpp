@@ -1,12 +1,11 @@
 #include "editor/qtdialogs.h"
 #include "editor/qttranslation.h"
+#include "support/modaldialog.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,15 +17,13 @@ struct BoxShown {
 BoxShown showBox(QtDialogs &dialogs, QWidget &window, const MessageBoxRequest &request)
 {
     BoxShown shown;
-    QTimer::singleShot(0, [&shown] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        shown.title = box->windowTitle();
-        shown.text = box->text();
+    whenDialogShows<QMessageBox>([&shown](QMessageBox &box) {
+        shown.title = box.windowTitle();
+        shown.text = box.text();
         for (QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Ok, QMessageBox::Cancel})
-            if (QAbstractButton *button = box->button(b))
+            if (QAbstractButton *button = box.button(b))
                 shown.buttons << button->text().remove('&');
-        box->reject();
+        box.reject();
     });
     dialogs.message(&window, request);
     return shown;
@@ -35,11 +32,9 @@ BoxShown showBox(QtDialogs &dialogs, QWidget &window, const MessageBoxRequest &r
 QString fileDialogTitle(QtDialogs &dialogs, QWidget &window, bool save)
 {
     QString title;
-    QTimer::singleShot(0, [&title] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        title = dialog->windowTitle();
-        dialog->reject();
+    whenDialogShows<QFileDialog>([&title](QFileDialog &dialog) {
+        title = dialog.windowTitle();
+        dialog.reject();
     });
     const FileDialogRequest request{"Plik gry|*.xex|Wszystkie pliki (*.*)|*.*", QDir::tempPath(), save ? "gra.xex" : ""};
     save ? dialogs.saveFile(&window, request) : dialogs.openFile(&window, request);

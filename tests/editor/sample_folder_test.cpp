@@ -2,16 +2,16 @@
 #include "level/archive.h"
 #include "level/paths.h"
 #include "support/editorfixture.h"
+#include "support/sampleapp.h"
 
 #include <QFileInfo>
-#include <QProcess>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
 // The editor on the sample folder as the build makes it.
 struct SampleFolderFixture : EditorFixture {
-    SampleFolderFixture() { generated = QProcess::execute(MAKE_SAMPLE_APP, {app.path()}) == 0; }
+    SampleFolderFixture() { generated = makeSampleApp(app.path()); }
     bool generated = false;
 
     qint64 size(const QString &path) const { return QFileInfo(path).size(); }

@@ -4,6 +4,7 @@
 #include "editor/frmzestawy.h"
 #include "editor/widgets/clicklabel.h"
 #include "editor/widgets/textbox.h"
+#include "support/dialogchecks.h"
 #include "support/editorfixture.h"
 #include "support/levels.h"
 
@@ -134,7 +135,7 @@ TEST(StartUp, PipesInPlaceOfDataFilesNeverHoldItUp)
     EXPECT_EQ(w.txtAutorGry[0]->text(), "TESMA ROREVEDERIR!  ");
     EXPECT_EQ(w.imgPG->code(7), 5);
     ASSERT_EQ(f.dialogs.messages.size(), 1u); // level 1 cannot be read
-    EXPECT_TRUE(f.dialogs.messages[0].text.startsWith(QString::fromUtf8("Niewłaściwy format pliku!\n") + w.slotPath(1)));
+    expectUnusableSlot(f.dialogs.messages[0], w.slotPath(1));
 }
 
 TEST(Shutdown, WritesTheTitleTextAndFormatsAShortLine)

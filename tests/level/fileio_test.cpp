@@ -16,28 +16,28 @@
 #include <gtest/gtest.h>
 #include <linux/posix_acl.h>
 #include <linux/posix_acl_xattr.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
-// Everything in the folder, hidden files included.
-QStringList entries(const TempAppDir &dir, const QString &folder = QString())
-{
-    return QDir(dir.file(folder)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
 void setMode(const QString &path, mode_t mode)
 {
     ::chmod(QFile::encodeName(path).constData(), mode);
 }
 
-mode_t modeOf(const QString &path)
+struct stat statusOf(const QString &path)
 {
     struct stat status {};
     ::stat(QFile::encodeName(path).constData(), &status);
-    return status.st_mode & 07777;
+    return status;
+}
+
+mode_t modeOf(const QString &path)
+{
+    return statusOf(path).st_mode & 07777;
 }
 
 // Names that are no valid UTF-8 cannot go through a QString: these take bytes.
@@ -96,14 +96,14 @@ TEST(FileIo, AtomicWriteReplacesWholeFile)
     EXPECT_EQ(dir.read("a.bin"), QByteArray("abc"));
     ASSERT_TRUE(fileio::writeFileAtomic(dir.file("new.bin"), QByteArray()));
     EXPECT_TRUE(dir.exists("new.bin"));
-    EXPECT_EQ(entries(dir), (QStringList{"a.bin", "new.bin"}));
+    EXPECT_EQ(dir.entries(), (QStringList{"a.bin", "new.bin"}));
 }
 
 TEST(FileIo, WriteKeepsPermissionsAndLinks)
 {
     TempAppDir dir;
     dir.write("kept.bin", "old");
-    ::chmod(QFile::encodeName(dir.file("kept.bin")).constData(), 0640);
+    setMode(dir.file("kept.bin"), 0640);
     ASSERT_TRUE(fileio::writeFileAtomic(dir.file("kept.bin"), "new"));
     EXPECT_EQ(modeOf(dir.file("kept.bin")), 0640u);
 
@@ -133,7 +133,7 @@ TEST(FileIo, WriteRefusesReadOnlyFileMissingFolderAndFolder)
     EXPECT_FALSE(dir.exists("nofolder"));
     EXPECT_FALSE(fileio::writeFileAtomic(dir.file("folder"), "new"));
     EXPECT_FALSE(fileio::writeFileAtomic(dir.file("pipe"), "new"));
-    EXPECT_EQ(entries(dir), (QStringList{"folder", "pipe", "ro.bin"}));
+    EXPECT_EQ(dir.entries(), (QStringList{"folder", "pipe", "ro.bin"}));
 }
 
 // A disk that fills up midway: the write fails and the old file stays whole,
@@ -162,7 +162,7 @@ TEST(FileIo, WriteThatCannotReachTheDiskKeepsTheOldFile)
         }
         EXPECT_FALSE(written);
         EXPECT_TRUE(dir.read("f") == old) << "the old file changed";
-        EXPECT_EQ(entries(dir), QStringList{"f"});
+        EXPECT_EQ(dir.entries(), QStringList{"f"});
     }
 }
 
@@ -181,7 +181,7 @@ TEST(FileIo, WriteEdgeCases)
              ASSERT_TRUE(dir.exists(name));
              EXPECT_TRUE(fileio::writeFileAtomic(dir.file(name), "new"));
              EXPECT_EQ(dir.read(name), QByteArray("new"));
-             EXPECT_EQ(entries(dir), QStringList{name});
+             EXPECT_EQ(dir.entries(), QStringList{name});
          }},
         {"a folder that may be written and searched, not read",
          [](const TempAppDir &dir) {
@@ -201,7 +201,7 @@ TEST(FileIo, WriteEdgeCases)
              ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) < 2) << status;
              const bool saved = WEXITSTATUS(status) == 1;
              EXPECT_EQ(dir.read("drop/QETAP.1"), saved ? QByteArray("new") : QByteArray("old")) << "saved: " << saved;
-             EXPECT_EQ(entries(dir, "drop"), QStringList{"QETAP.1"});
+             EXPECT_EQ(dir.entries("drop"), QStringList{"QETAP.1"});
          }},
         {"a write ended midway by a kill",
          [](const TempAppDir &dir) {
@@ -209,6 +209,9 @@ TEST(FileIo, WriteEdgeCases)
              const int status = runInChild([&dir] {
                  const rlimit limit{100, RLIM_INFINITY};
                  ::setrlimit(RLIMIT_FSIZE, &limit);
+                 // The kill would leave a core file in the build tree.
+                 const rlimit noCore{0, 0};
+                 ::setrlimit(RLIMIT_CORE, &noCore);
                  std::signal(SIGXFSZ, SIG_DFL);
                  fileio::writeFileAtomic(dir.file("QETAP.1"), QByteArray(931, 'n'));
                  return 0;
@@ -217,7 +220,7 @@ TEST(FileIo, WriteEdgeCases)
              EXPECT_EQ(dir.read("QETAP.1"), QByteArray("old"));
              // What the kill left is hidden, so no file dialog lists it, and
              // matches none of the editor's filters.
-             QStringList left = entries(dir);
+             QStringList left = dir.entries();
              left.removeOne("QETAP.1");
              ASSERT_EQ(left.size(), 1) << left.join(' ').toStdString();
              EXPECT_TRUE(left[0].startsWith('.')) << left[0].toStdString();
@@ -238,8 +241,8 @@ TEST(FileIo, WriteEdgeCases)
              ASSERT_EQ(::symlink("../common/QETAP.1", (levels + "/QETAP.1").constData()), 0);
              EXPECT_TRUE(fileio::writeFileAtomic(dir.file("ETAPY/QETAP.1"), "new"));
              EXPECT_EQ(dir.read("../data/common/QETAP.1"), QByteArray("new"));
-             EXPECT_EQ(entries(dir, "../data/common"), QStringList{"QETAP.1"});
-             EXPECT_TRUE(entries(dir, "common").isEmpty());
+             EXPECT_EQ(dir.entries("../data/common"), QStringList{"QETAP.1"});
+             EXPECT_TRUE(dir.entries("common").isEmpty());
              EXPECT_TRUE(isLink(folderLink));
              EXPECT_TRUE(isLink(levels + "/QETAP.1"));
          }},
@@ -262,7 +265,7 @@ TEST(FileIo, WriteEdgeCases)
              ASSERT_EQ(::symlink("nofolder/QETAP.1", (app + "/c").constData()), 0);
              EXPECT_FALSE(fileio::writeFileAtomic(dir.file("a"), "new"));
              EXPECT_FALSE(fileio::writeFileAtomic(dir.file("c"), "new"));
-             EXPECT_EQ(entries(dir), (QStringList{"a", "b", "c"}));
+             EXPECT_EQ(dir.entries(), (QStringList{"a", "b", "c"}));
              for (const char *name : {"/a", "/b", "/c"})
                  EXPECT_TRUE(isLink(app + name)) << name;
          }},
@@ -285,10 +288,8 @@ TEST(FileIo, WriteEdgeCases)
              });
              ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
              EXPECT_EQ(dir.read("team/QETAP.1"), QByteArray("new"));
-             struct stat written {};
-             ::stat(file.constData(), &written);
-             EXPECT_EQ(written.st_gid, kTeamGroupId);
-             EXPECT_EQ(written.st_mode & 07777, 0660u);
+             EXPECT_EQ(statusOf(dir.file("team/QETAP.1")).st_gid, kTeamGroupId);
+             EXPECT_EQ(modeOf(dir.file("team/QETAP.1")), 0660u);
          }},
         {"a file with an access list and an extended attribute",
          [](const TempAppDir &dir) {
@@ -320,8 +321,7 @@ TEST(FileIo, WriteEdgeCases)
              dir.write("QETAP.1", "old");
              ::chown(QFile::encodeName(dir.file("QETAP.1")).constData(), kUnprivilegedId, kUnprivilegedId);
              EXPECT_TRUE(fileio::writeFileAtomic(dir.file("QETAP.1"), "new"));
-             struct stat status {};
-             ::stat(QFile::encodeName(dir.file("QETAP.1")).constData(), &status);
+             const struct stat status = statusOf(dir.file("QETAP.1"));
              EXPECT_EQ(status.st_uid, kUnprivilegedId);
              EXPECT_EQ(status.st_gid, kUnprivilegedId);
              EXPECT_EQ(dir.read("QETAP.1"), QByteArray("new"));

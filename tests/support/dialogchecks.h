@@ -20,6 +20,13 @@ inline void expectWriteWarning(const MessageBoxRequest &message, const QString &
     expectMessage(message, "Uwaga!", QString::fromUtf8("Nie można zapisać pliku:\n") + path, MsgIcon::Critical);
 }
 
+// The warning about a level file that cannot be read as a level.
+inline void expectUnusableSlot(const MessageBoxRequest &message, const QString &path)
+{
+    expectMessage(message, "Uwaga!", QString::fromUtf8("Niewłaściwy format pliku!\n%1\nZapisanie etapu zastąpi ten plik.").arg(path),
+                  MsgIcon::Exclamation);
+}
+
 inline void expectFileDialog(const FileDialogRequest &dialog, const QString &filter, const QString &fileName,
                              const QString &startLocation)
 {

@@ -50,3 +50,8 @@ bool TempAppDir::exists(const QString &relative) const
 {
     return QFileInfo::exists(file(relative));
 }
+
+QStringList TempAppDir::entries(const QString &relative) const
+{
+    return QDir(file(relative)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}

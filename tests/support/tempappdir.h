@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // A throw-away application folder for one test: the data folders the editor
@@ -20,6 +21,8 @@ public:
     void makeFifo(const QString &relative) const;
     QByteArray read(const QString &relative) const;
     bool exists(const QString &relative) const;
+    // Everything in a folder of it (the folder itself by default), hidden files included.
+    QStringList entries(const QString &relative = QString()) const;
 
 private:
     QTemporaryDir dir_;

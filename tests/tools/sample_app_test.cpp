@@ -4,11 +4,14 @@
 #include "game/gamelayout.h"
 #include "level/boardrules.h"
 #include "level/levelrecord.h"
+#include "level/paths.h"
+#include "support/sampleapp.h"
 #include "support/tempappdir.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QProcess>
 #include <QStandardPaths>
@@ -17,11 +20,6 @@
 #include <set>
 
 namespace {
-
-bool generate(const QString &folder)
-{
-    return QProcess::execute(MAKE_SAMPLE_APP, {folder}) == 0;
-}
 
 int word(const QByteArray &b, int at)
 {
@@ -49,7 +47,7 @@ QString sheet(const QString &app, int world)
 
 class SampleApp : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(generate(app.path())); }
+    void SetUp() override { ASSERT_TRUE(makeSampleApp(app.path())); }
     TempAppDir app;
 };
 
@@ -130,7 +128,7 @@ TEST_F(SampleApp, SampleLevelsAreCompleteLevels)
     std::set<int> worlds;
     for (int n = 1; n <= levelrecord::kLevels; ++n) {
         SCOPED_TRACE(n);
-        const auto level = levelrecord::parse(app.read(QString("ETAPY/QETAP.%1").arg(n)));
+        const auto level = levelrecord::parse(app.read(paths::slotFile(n)));
         ASSERT_TRUE(level);
         const auto count = [&](int code) { return std::count(level->board.begin(), level->board.end(), code); };
         EXPECT_EQ(count(63), 1); // one heroine
@@ -149,21 +147,21 @@ TEST_F(SampleApp, RerunKeepsLevelsAndTitleText)
 {
     const QByteArray level(931, '\x05');
     const QByteArray title(60, 'T');
-    const QByteArray levelNine = app.read("ETAPY/QETAP.9");
-    app.write("ETAPY/QETAP.1", level);
-    app.write("ETAPY/QETAP.32", "a designer's own file");
-    ASSERT_TRUE(QFile::remove(app.file("ETAPY/QETAP.9")));
+    const QByteArray levelNine = app.read(paths::slotFile(9));
+    app.write(paths::slotFile(1), level);
+    app.write(paths::slotFile(32), "a designer's own file");
+    ASSERT_TRUE(QFile::remove(app.file(paths::slotFile(9))));
     app.write("PLIKI/QE1.DTA", title);
     app.write("PLIKI/QE2.DTA", "damaged");
-    ASSERT_TRUE(generate(app.path()));
-    EXPECT_EQ(app.read("ETAPY/QETAP.1"), level);
-    EXPECT_EQ(app.read("ETAPY/QETAP.32"), "a designer's own file");
-    EXPECT_EQ(app.read("ETAPY/QETAP.9"), levelNine);
+    ASSERT_TRUE(makeSampleApp(app.path()));
+    EXPECT_EQ(app.read(paths::slotFile(1)), level);
+    EXPECT_EQ(app.read(paths::slotFile(32)), "a designer's own file");
+    EXPECT_EQ(app.read(paths::slotFile(9)), levelNine);
     EXPECT_EQ(app.read("PLIKI/QE1.DTA"), title);
     EXPECT_EQ(app.read("PLIKI/QE2.DTA").size(), gamelayout::kGameSize);
     QStringList expected;
     for (int n = 1; n <= levelrecord::kLevels; ++n)
-        expected << QString("QETAP.%1").arg(n);
+        expected << QFileInfo(paths::slotFile(n)).fileName();
     QStringList files = QDir(app.file("ETAPY")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     files.sort();
     expected.sort();
