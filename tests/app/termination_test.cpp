@@ -5,7 +5,6 @@
 #include "level/levelrecord.h"
 #include "level/paths.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -34,12 +33,6 @@ ProgramEnd startThenSignal(const EditorFolder &app, std::initializer_list<int> s
     for (const int signal : sent)
         EXPECT_TRUE(sendSignal(editor, signal));
     return waitForEnd(editor);
-}
-
-// Everything in a folder of the application, hidden files included.
-QStringList entries(const EditorFolder &app, const QString &folder)
-{
-    return QDir(app.file(folder)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 bool toldFailedWrite(const ProgramEnd &run, const QString &path)
@@ -126,7 +119,7 @@ TEST(TerminationSignal, FileSizeLimitIsAFailedWrite)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(toldFailedWrite(run, app.file(paths::slotFile(1)))) << run.standardError.toStdString();
     EXPECT_TRUE(app.read(paths::slotFile(1)) == earthOnlyRecord());
-    EXPECT_EQ(entries(app, "ETAPY"), QStringList{"QETAP.1"});
+    EXPECT_EQ(app.entries("ETAPY"), QStringList{"QETAP.1"});
 }
 
 // Started by nohup, the editor stays on at a hangup, and still saves at
