@@ -232,7 +232,7 @@ QByteArray trueType(const Font &font)
     for (const Glyph &glyph : font.glyphs)
         outlines.push_back(outlineOf(glyph));
     int widest = 0, averageSum = 0, averageCount = 0, maxPoints = 0, maxContours = 0;
-    int xMin = INT_MAX, yMin = INT_MAX, xMax = INT_MIN, yMax = INT_MIN, minLeft = INT_MAX, minRight = INT_MAX;
+    int xMin = INT_MAX, yMin = INT_MAX, xMax = INT_MIN, yMax = INT_MIN, minRight = INT_MAX;
     bool fixedPitch = true;
     for (size_t i = 1; i < outlines.size(); ++i) {
         const Outline &o = outlines[i];
@@ -250,11 +250,10 @@ QByteArray trueType(const Font &font)
         yMin = std::min(yMin, o.yMin);
         xMax = std::max(xMax, o.xMax);
         yMax = std::max(yMax, o.yMax);
-        minLeft = std::min(minLeft, o.xMin);
         minRight = std::min(minRight, o.advance - o.xMax);
     }
     if (xMin == INT_MAX) // no glyph has ink
-        xMin = yMin = xMax = yMax = minLeft = minRight = 0;
+        xMin = yMin = xMax = yMax = minRight = 0;
     outlines[0].advance = widest;
     const int glyphCount = int(outlines.size());
 
@@ -277,8 +276,8 @@ QByteArray trueType(const Font &font)
          << qint16(xMax) << qint16(yMax) << quint16(0) << quint16(font.pixelSize) << qint16(2) << qint16(1) /* 32-bit locations */
          << qint16(0);
 
-    Writer horizontalHeader;
-    horizontalHeader << quint32(0x00010000) << qint16(ascent) << qint16(-descent) << qint16(0) << quint16(widest) << qint16(minLeft)
+    Writer horizontalHeader; // the least left side bearing is xMin, as each glyph's bearing is where its ink starts
+    horizontalHeader << quint32(0x00010000) << qint16(ascent) << qint16(-descent) << qint16(0) << quint16(widest) << qint16(xMin)
                      << qint16(minRight) << qint16(xMax) << qint16(1) << qint16(0) << qint16(0) << qint64(0) << qint16(0)
                      << quint16(glyphCount);
 

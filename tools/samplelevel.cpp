@@ -3,6 +3,7 @@
 #include "rules/kolory.h"
 #include "rules/textrules.h"
 #include "level/boardrules.h"
+#include "level/lastlevel.h"
 #include "level/levelrecord.h"
 #include "level/tilecodes.h"
 
@@ -18,6 +19,12 @@ void line(levelrecord::Board &board, int row, int from, int to, int code)
         put(board, row, column, code);
 }
 
+void setColours(levelrecord::Level &level, const colours::Kolory::value_type &worldColours)
+{
+    for (int k = 0; k < levelrecord::kColourCount; ++k)
+        level.colours[k] = worldColours[k];
+}
+
 // Levels 2 to 32: the heroine in the upper half, the exit in the lower one,
 // a row of the obstacle between them with a gap of earth, the masks on
 // either side of it and one guest tile. Only what differs is listed; the
@@ -31,7 +38,7 @@ struct SmallLevel {
 };
 
 constexpr int kBrittleWall = 7, kThicket = 8, kWater = 11, kChest = 15, kBlock = 17, kGhost = 24, kCreature = 25,
-              kCoin = 34, kFire = 35, kBog = 49;
+              kCoin = 34, kFire = 35, kTrackerLeft = 36, kBog = 49;
 
 const SmallLevel kSmallLevels[levelrecord::kLevels - 1] = {
     {0, 1, kBrittleWall, tilecode::kKey, "PIERWSZE KROKI"},
@@ -71,16 +78,15 @@ const SmallLevel kSmallLevels[levelrecord::kLevels - 1] = {
 QByteArray sampleLevelRecord()
 {
     levelrecord::Level level;
-    for (int k = 0; k < levelrecord::kColourCount; ++k)
-        level.colours[k] = colours::KoloryDomyslne[0][k];
+    setColours(level, colours::KoloryDomyslne[0]);
     level.board = boardrules::clearedBoard(tilecode::kWall);
     auto &b = level.board;
-    line(b, 6, 1, 30, 7);      // a brittle wall with a door
+    line(b, 6, 1, 30, kBrittleWall);
     put(b, 6, 20, tilecode::kDoor);
     line(b, 13, 9, 38, tilecode::kHorizontalWall); // across the lower half
     put(b, 13, 30, tilecode::kDoor);
-    line(b, 9, 5, 12, 11);     // a pond
-    line(b, 16, 3, 8, 49);     // a bog
+    line(b, 9, 5, 12, kWater);
+    line(b, 16, 3, 8, kBog);
     put(b, 2, 3, tilecode::kHeroine);
     put(b, 17, 36, tilecode::kExit);
     put(b, 3, 15, tilecode::kMask);
@@ -92,11 +98,11 @@ QByteArray sampleLevelRecord()
     put(b, 15, 14, tilecode::kBomb);
     put(b, 8, 30, tilecode::kMachine);
     put(b, 15, 30, tilecode::kTorch);
-    put(b, 10, 18, 25);        // creatures
-    put(b, 16, 26, 36);
-    put(b, 4, 24, 34);         // coins
-    put(b, 4, 25, 34);
-    put(b, 11, 34, 15);        // a chest
+    put(b, 10, 18, kCreature);
+    put(b, 16, 26, kTrackerLeft);
+    put(b, 4, 24, kCoin);
+    put(b, 4, 25, kCoin);
+    put(b, 11, 34, kChest);
     put(b, 2, 37, tilecode::kMagicItem);
     put(b, 3, 37, tilecode::kMagicItem);
     level.masks = 3;
@@ -110,8 +116,7 @@ QByteArray smallLevelRecord(int n, const colours::Kolory &standardColours)
 {
     const SmallLevel &small = kSmallLevels[n - 2];
     levelrecord::Level level;
-    for (int k = 0; k < levelrecord::kColourCount; ++k)
-        level.colours[k] = standardColours[small.world][k];
+    setColours(level, standardColours[small.world]);
     level.board = boardrules::clearedBoard(tilecode::kWall);
     auto &b = level.board;
     line(b, 10, 1, levelrecord::kColumns - 2, small.obstacle);
@@ -122,7 +127,7 @@ QByteArray smallLevelRecord(int n, const colours::Kolory &standardColours)
         put(b, i % 2 == 0 ? 5 : 14, 4 + 7 * i, tilecode::kMask);
     put(b, 7, 2 + n * 13 % 36, small.guest);
     level.masks = small.masks;
-    level.flag = n == levelrecord::kLevels ? 1 : 0; // the game's last level
+    level.flag = lastlevel::afterSwitchTo(n).ticked ? 1 : 0;
     level.world = small.world;
     level.greeting = textrules::FormatujPowitanie(QStringLiteral("ETAP %1").arg(n));
     level.description = textrules::description(QString::fromUtf8(small.name));
