@@ -1,6 +1,7 @@
 #include "app/terminationsignals.h"
 
 #include <QSocketNotifier>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -17,16 +18,23 @@ std::atomic<int> writeEnd{-1};
 // from the kernel and again from the shell, a session's end as SIGTERM, then
 // SIGHUP. Only one that comes later, while the program still runs (a saving
 // that hangs), ends it, as a second Ctrl+C is meant to.
-constexpr std::int64_t kOneRequestNs = 2'000'000'000;
-constexpr std::int64_t kNoSignalYet = -1;
-std::atomic<std::int64_t> firstSignalAt{kNoSignalYet};
-static_assert(std::atomic<std::int64_t>::is_always_lock_free, "the handler may not wait for a lock");
+//
+// The first one's time is milliseconds of the monotonic clock in 32 bits,
+// which every architecture Debian builds Qt for changes without a lock (ARM
+// before v6 through the kernel's compare-and-swap helper, which is why clang
+// calls it only "sometimes" lock-free there). They wrap every 49 days; their
+// wrapping difference does not. 0 stands for no signal yet, so a first signal
+// at that very millisecond is stamped 1.
+constexpr std::uint32_t kOneRequestMs = 2000;
+constexpr std::uint32_t kNoSignalYet = 0;
+std::atomic<std::uint32_t> firstSignalAt{kNoSignalYet};
+static_assert(ATOMIC_INT_LOCK_FREE != 0 && sizeof(int) == sizeof(std::uint32_t), "the handler may not wait for a lock");
 
-std::int64_t monotonicNs()
+std::uint32_t monotonicMs()
 {
     timespec now = {};
     ::clock_gettime(CLOCK_MONOTONIC, &now);
-    return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+    return std::uint32_t(now.tv_sec) * 1000u + std::uint32_t(now.tv_nsec / 1'000'000);
 }
 
 // The default action of `signal`, taken once the handler returns: the signal
@@ -44,12 +52,12 @@ void endBySignal(int signal)
 void onSignal(int signal)
 {
     const int saved = errno;
-    const std::int64_t now = monotonicNs();
-    std::int64_t first = kNoSignalYet;
+    const std::uint32_t now = std::max(monotonicMs(), kNoSignalYet + 1);
+    std::uint32_t first = kNoSignalYet;
     if (firstSignalAt.compare_exchange_strong(first, now)) {
         const char byte = 1;
         [[maybe_unused]] const ssize_t written = ::write(writeEnd, &byte, 1);
-    } else if (now - first > kOneRequestNs) {
+    } else if (std::uint32_t(now - first) > kOneRequestMs) {
         endBySignal(signal);
     }
     errno = saved;
