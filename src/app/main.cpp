@@ -2,6 +2,7 @@
 #include "app/errorline.h"
 #include "app/folderrefusal.h"
 #include "app/screenscale.h"
+#include "app/standardstreams.h"
 #include "app/terminationsignals.h"
 #include "editor/fonts.h"
 #include "editor/frmqe.h"
@@ -30,6 +31,7 @@ bool saveUnattended(frmQE &window)
 
 int main(int argc, char **argv)
 {
+    openMissingStandardStreams();
     // Past a file-size limit a write then fails (EFBIG), as on a full disk,
     // and the failure is told: by default the signal would end the program
     // silently. Caught rather than ignored, so the emulator gets the default.
