@@ -90,7 +90,7 @@ TEST(ScreenScale, WaylandKeepsTheCompositorsScale)
     for (const auto &c : cases) {
         SCOPED_TRACE(QString("%1 x %2 at %3").arg(c.output.width()).arg(c.output.height()).arg(c.scale).toStdString());
         const Weston compositor(c.output, c.scale);
-        ASSERT_TRUE(compositor.isReady());
+        ASSERT_TRUE(compositor.isReady()) << compositor.problem().toStdString();
         EditorFolder app;
         QProcess editor;
         ASSERT_TRUE(startEditor(editor, app, compositor.environment()));

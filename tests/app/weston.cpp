@@ -2,20 +2,31 @@
 
 #include "support/programend.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QRegularExpression>
 #include <algorithm>
 
 namespace {
 constexpr int kWaitMs = 20000;
 const QString kSocket = QStringLiteral("wayland-qe");
+const QString kInstall = QStringLiteral("%1 not installed; the tests' command, scripts/run-tests, installs it");
 } // namespace
 
 Weston::Weston(QSize output, int scale)
 {
-    if (!runtime_.isValid())
+    // Qt's own plugin for Wayland comes in a package of its own.
+    const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms");
+    if (platforms.entryList({"libqwayland-*.so"}).isEmpty()) {
+        problem_ = kInstall.arg("Qt's Wayland plugin (Debian's qt6-wayland) is");
         return;
+    }
+    if (!runtime_.isValid()) {
+        problem_ = "no runtime folder for weston: " + runtime_.errorString();
+        return;
+    }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_RUNTIME_DIR", runtime_.path());
     compositor_.setProcessEnvironment(environment);
@@ -23,8 +34,10 @@ Weston::Weston(QSize output, int scale)
     compositor_.start("weston", {"--backend=headless-backend.so", "--no-config", "--socket=" + kSocket,
                                  QString("--scale=%1").arg(scale), QString("--width=%1").arg(output.width() / scale),
                                  QString("--height=%1").arg(output.height() / scale)});
-    if (!compositor_.waitForStarted())
+    if (!compositor_.waitForStarted()) {
+        problem_ = kInstall.arg("weston is");
         return;
+    }
     // A client is answered only once weston has set up everything, so its
     // socket is enough.
     QElapsedTimer clock;
@@ -32,7 +45,8 @@ Weston::Weston(QSize output, int scale)
     const auto listening = [this] { return QFileInfo::exists(runtime_.filePath(kSocket)); };
     while (!listening() && !compositor_.waitForFinished(10) && clock.elapsed() < kWaitMs) {
     }
-    ready_ = listening() && compositor_.state() == QProcess::Running;
+    if (!listening() || compositor_.state() != QProcess::Running)
+        problem_ = "weston did not open its socket; it said:\n" + QString::fromLocal8Bit(compositor_.readAllStandardError());
 }
 
 Weston::~Weston()

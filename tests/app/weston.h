@@ -15,8 +15,10 @@ public:
     Weston(const Weston &) = delete;
     Weston &operator=(const Weston &) = delete;
 
-    // False when weston did not open its socket.
-    bool isReady() const { return ready_; }
+    // False when weston did not open its socket, or a Qt program could not
+    // use it; then `problem` says what is missing and how to get it.
+    bool isReady() const { return problem_.isEmpty(); }
+    QString problem() const { return problem_; }
     // The test's environment, for a Qt program on this compositor that
     // traces the protocol it speaks on standard error.
     QProcessEnvironment environment() const;
@@ -24,7 +26,7 @@ public:
 private:
     QTemporaryDir runtime_;
     QProcess compositor_;
-    bool ready_ = false;
+    QString problem_;
 };
 
 // What a client of the compositor asked for until it gave its first window
