@@ -269,6 +269,55 @@ TEST(FileIo, WriteEdgeCases)
              for (const char *name : {"/a", "/b", "/c"})
                  EXPECT_TRUE(isLink(app + name)) << name;
          }},
+        {"a shared folder such as /tmp: the writer's own links and the folder owner's",
+         [](const TempAppDir &dir) {
+             dir.write("mine/QETAP.1", "old");
+             dir.write("mine/QETAP.2", "old");
+             dir.makeFolder("shared");
+             setMode(dir.file("shared"), 01777);
+             const QByteArray shared = QFile::encodeName(dir.file("shared"));
+             ASSERT_EQ(::symlink("../mine/QETAP.1", (shared + "/QETAP.1").constData()), 0);
+             EXPECT_TRUE(fileio::writeFileAtomic(dir.file("shared/QETAP.1"), "new"));
+             EXPECT_EQ(dir.read("mine/QETAP.1"), QByteArray("new"));
+             if (::geteuid() != 0)
+                 return; // only root may give a link to another user
+             // The folder's owner made it, not the writer.
+             ASSERT_EQ(::symlink("../mine/QETAP.2", (shared + "/QETAP.2").constData()), 0);
+             ::lchown((shared + "/QETAP.2").constData(), kDesignerId, kTeamGroupId);
+             ::chown(shared.constData(), kDesignerId, kTeamGroupId);
+             EXPECT_TRUE(fileio::writeFileAtomic(dir.file("shared/QETAP.2"), "new"));
+             EXPECT_EQ(dir.read("mine/QETAP.2"), QByteArray("new"));
+             EXPECT_EQ(dir.entries("shared"), (QStringList{"QETAP.1", "QETAP.2"}));
+         }},
+        {"a link that another user planted in a folder writable by others",
+         [](const TempAppDir &dir) {
+             if (::geteuid() != 0)
+                 return; // only root may give a link to another user
+             dir.makeFolder("shared");
+             const QByteArray shared = QFile::encodeName(dir.file("shared"));
+             const QByteArray planted = shared + "/QETAP.1";
+             ASSERT_EQ(::symlink("../mine/QETAP.1", planted.constData()), 0);
+             ::lchown(planted.constData(), kUnprivilegedId, kUnprivilegedId);
+             // The designer's level folder a link to the shared folder.
+             ASSERT_TRUE(QFile::link(dir.file("shared"), dir.file("ETAPY")));
+             // Refused only where the folder is sticky as well, as the kernel has it.
+             const struct {
+                 mode_t mode;
+                 bool followed;
+             } folders[] = {{01777, false}, {0777, true}, {01770, true}};
+             for (const auto &folder : folders) {
+                 SCOPED_TRACE(QString::number(folder.mode, 8).toStdString());
+                 setMode(dir.file("shared"), folder.mode);
+                 for (const QString &path : {dir.file("shared/QETAP.1"), dir.file("ETAPY/QETAP.1")}) {
+                     dir.write("mine/QETAP.1", "old");
+                     EXPECT_EQ(fileio::writeFileAtomic(path, "new"), folder.followed) << path.toStdString();
+                     EXPECT_EQ(dir.read("mine/QETAP.1"), folder.followed ? QByteArray("new") : QByteArray("old"));
+                     EXPECT_TRUE(isLink(planted));
+                     EXPECT_EQ(dir.entries("shared"), QStringList{"QETAP.1"});
+                     EXPECT_EQ(dir.entries("mine"), QStringList{"QETAP.1"});
+                 }
+             }
+         }},
         {"a team folder's file of another owner, written by one in its group",
          [](const TempAppDir &dir) {
              if (::geteuid() != 0)
