@@ -1,6 +1,6 @@
 #include "app/folderrefusal.h"
 
-#include "app/errorline.h"
+#include "editor/errorline.h"
 #include "editor/qtdialogs.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "app/appfolder.h"
-#include "app/errorline.h"
 #include "app/folderrefusal.h"
+#include "app/saveatexit.h"
 #include "app/screenscale.h"
 #include "app/standardstreams.h"
 #include "app/terminationsignals.h"
@@ -9,6 +9,7 @@
 #include "editor/processlauncher.h"
 #include "editor/qtdialogs.h"
 #include "editor/qttranslation.h"
+#include "editor/unattendedsave.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -17,17 +18,6 @@
 #include <climits>
 #include <csignal>
 #include <future>
-
-namespace {
-// Saves as closing does when nobody can answer: a failure goes to standard error.
-bool saveUnattended(frmQE &window)
-{
-    const QString failed = window.saveWithoutAsking();
-    if (!failed.isEmpty())
-        printErrorLine(QStringLiteral("Nie można zapisać pliku:\n") + failed);
-    return failed.isEmpty();
-}
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -63,12 +53,16 @@ int main(int argc, char **argv)
 
     // A shutdown, a logout or Ctrl+C saves the level being edited, as closing
     // does, and ends the program, from within any dialog that is open.
+    UnattendedSave unattended(window);
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::received, &window,
-                     [&window] { QCoreApplication::exit(saveUnattended(window) ? 0 : 1); });
-    // The session asks before a logout; it ends the program itself.
+                     [&unattended] { QCoreApplication::exit(unattended.atSignal() ? 0 : 1); });
+    // The session asks before a logout, which may yet be cancelled; it ends
+    // the program itself.
     QObject::connect(
-        app.get(), &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager &) { saveUnattended(window); },
+        app.get(), &QGuiApplication::commitDataRequest, &window, [&unattended](QSessionManager &) { unattended.forSession(); },
         Qt::DirectConnection);
+    // The display gone: Qt's exit from within the event loop saves first.
+    const SaveAtExit displayEnds([&unattended] { unattended.asDisplayEnds(); });
     return app->exec();
 }

@@ -51,6 +51,8 @@ public:
     // its slot file, then the title text. Nothing is asked; the first write
     // that fails ends the saving and its path is returned, else nothing.
     QString saveWithoutAsking();
+    // The title lines as their boxes hold them.
+    titletext::Lines titleLines() const;
 
     // ---- Frames and panels
     Frame *fraPole = nullptr, *fraObiekty = nullptr, *fraEtapNR = nullptr, *fraOstatni = nullptr,
@@ -155,8 +157,6 @@ private:
     void txtNazwa_LostFocus();
     void txtAutor_LostFocus();
     void txtAutorGry_LostFocus(int k);
-    // The title lines as their boxes hold them.
-    titletext::Lines titleLines() const;
     // Each line given is set as it stands: its box is emptied, then set.
     void setTitleLines(const std::array<std::optional<QString>, titletext::kLines> &lines);
 

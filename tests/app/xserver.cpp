@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <algorithm>
+#include <csignal>
 
 namespace {
 constexpr int kWaitMs = 20000;
@@ -99,4 +100,10 @@ QSize XServer::primarySize() const
 {
     const QList<QByteArray> numbers = xdotool({"getdisplaygeometry"}).value_or(QByteArray()).trimmed().split(' ');
     return numbers.size() == 2 ? QSize(numbers[0].toInt(), numbers[1].toInt()) : QSize();
+}
+
+bool XServer::end(int signal)
+{
+    const qint64 pid = server_.processId();
+    return pid > 0 && ::kill(pid_t(pid), signal) == 0 && server_.waitForFinished(kWaitMs);
 }

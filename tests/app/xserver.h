@@ -38,6 +38,9 @@ public:
     QRect windowGeometry(const QString &window) const;
     // The primary monitor's size, the screen's where it is one.
     QSize primarySize() const;
+    // Ends the server with `signal` (SIGTERM as a logout ends it, SIGKILL as
+    // a crash) and waits for it, up to 20 s; false when it did not end.
+    bool end(int signal);
 
 private:
     // Runs `program` on this server with `arguments` and `input` on its
