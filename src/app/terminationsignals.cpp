@@ -1,7 +1,8 @@
 #include "app/terminationsignals.h"
 
+#include "app/onerequest.h"
+
 #include <QSocketNotifier>
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -14,20 +15,11 @@ namespace {
 // Read by the handler, on whichever thread the signal lands.
 std::atomic<int> writeEnd{-1};
 
-// Signals that arrive together are one request: a terminal's hangup comes
-// from the kernel and again from the shell, a session's end as SIGTERM, then
-// SIGHUP. Only one that comes later, while the program still runs (a saving
-// that hangs), ends it, as a second Ctrl+C is meant to.
-//
-// The first one's time is milliseconds of the monotonic clock in 32 bits,
-// which every architecture Debian builds Qt for changes without a lock (ARM
-// before v6 through the kernel's compare-and-swap helper, which is why clang
-// calls it only "sometimes" lock-free there). They wrap every 49 days; their
-// wrapping difference does not. 0 stands for no signal yet, so a first signal
-// at that very millisecond is stamped 1.
-constexpr std::uint32_t kOneRequestMs = 2000;
-constexpr std::uint32_t kNoSignalYet = 0;
-std::atomic<std::uint32_t> firstSignalAt{kNoSignalYet};
+// The first signal's time. A 32-bit atomic is changed without a lock on every
+// architecture Debian builds Qt for: ARM before v6 through the kernel's
+// compare-and-swap helper, which is why clang calls it only "sometimes"
+// lock-free there.
+std::atomic<std::uint32_t> firstSignalAt{onerequest::kNone};
 static_assert(ATOMIC_INT_LOCK_FREE != 0 && sizeof(int) == sizeof(std::uint32_t), "the handler may not wait for a lock");
 
 std::uint32_t monotonicMs()
@@ -52,12 +44,12 @@ void endBySignal(int signal)
 void onSignal(int signal)
 {
     const int saved = errno;
-    const std::uint32_t now = std::max(monotonicMs(), kNoSignalYet + 1);
-    std::uint32_t first = kNoSignalYet;
+    const std::uint32_t now = onerequest::stamp(monotonicMs());
+    std::uint32_t first = onerequest::kNone;
     if (firstSignalAt.compare_exchange_strong(first, now)) {
         const char byte = 1;
         [[maybe_unused]] const ssize_t written = ::write(writeEnd, &byte, 1);
-    } else if (std::uint32_t(now - first) > kOneRequestMs) {
+    } else if (!onerequest::sameRequest(first, now)) {
         endBySignal(signal);
     }
     errno = saved;
