@@ -11,9 +11,8 @@ bool UnattendedSave::save()
     return failed.isEmpty();
 }
 
-UnattendedSave::Saved UnattendedSave::shown()
+UnattendedSave::Saved UnattendedSave::held() const
 {
-    window_.ZbudujRekordEtapu();
     return Saved{window_.NumerEtapu(), window_.strEtap, window_.titleLines()};
 }
 
@@ -27,13 +26,18 @@ void UnattendedSave::forSession()
 {
     sessionSaved_.reset();
     if (save())
-        sessionSaved_ = shown();
+        sessionSaved_ = held(); // the record as it was just built and written
 }
 
 void UnattendedSave::asDisplayEnds()
 {
     // A closed window has saved as it closed.
-    if (ended_ || !window_.isVisible() || (sessionSaved_ && shown() == *sessionSaved_))
+    if (ended_ || !window_.isVisible())
         return;
+    if (sessionSaved_) {
+        window_.ZbudujRekordEtapu();
+        if (held() == *sessionSaved_)
+            return;
+    }
     save();
 }

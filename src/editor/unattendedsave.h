@@ -34,7 +34,8 @@ private:
             return level == other.level && record == other.record && title == other.title;
         }
     };
-    Saved shown();
+    // What the window holds now; after a save, what the files hold.
+    Saved held() const;
     bool save();
 
     frmQE &window_;

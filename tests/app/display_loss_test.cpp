@@ -59,8 +59,8 @@ TEST(DisplayLoss, SavesTheLevelBeingEdited)
             EXPECT_FALSE(run.standardError.contains("Nie"));
         } else {
             // Told as a signal's saving tells it, once; the title text stays unwritten.
-            const QByteArray told = QString("Nie można zapisać pliku:\n" + app.file(paths::slotFile(1)) + '\n').toUtf8();
-            EXPECT_EQ(run.standardError.count(told), 1) << run.standardError.toStdString();
+            EXPECT_EQ(run.standardError.count(failedWriteLine(app.file(paths::slotFile(1)))), 1)
+                << run.standardError.toStdString();
             EXPECT_TRUE(app.read(paths::slotFile(1)) == earthOnlyRecord());
             EXPECT_FALSE(app.exists(paths::kTitleText));
         }

@@ -38,6 +38,11 @@ EditorFolder::EditorFolder(const QByteArray &levelOne)
     QFile::setPermissions(file("qe"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
+QByteArray failedWriteLine(const QString &path)
+{
+    return QString("Nie można zapisać pliku:\n" + path + '\n').toUtf8();
+}
+
 QProcessEnvironment withoutScreen()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

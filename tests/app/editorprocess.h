@@ -23,6 +23,9 @@ struct EditorFolder : TempAppDir {
     QString program() const { return file("qe"); }
 };
 
+// The line that tells on standard error that `path` could not be written.
+QByteArray failedWriteLine(const QString &path);
+
 // The test's environment, with no screen.
 QProcessEnvironment withoutScreen();
 

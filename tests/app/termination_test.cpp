@@ -35,11 +35,6 @@ ProgramEnd startThenSignal(const EditorFolder &app, std::initializer_list<int> s
     return waitForEnd(editor);
 }
 
-bool toldFailedWrite(const ProgramEnd &run, const QString &path)
-{
-    return run.standardError.contains(QString("Nie można zapisać pliku:\n" + path + '\n').toUtf8());
-}
-
 } // namespace
 
 // A logout, a shutdown or Ctrl+C saves what closing saves, then ends the
@@ -96,7 +91,7 @@ TEST(TerminationSignal, FailedSaveIsToldOnStandardErrorWithStatusOne)
     const ProgramEnd run = startThenSignal(app, {SIGTERM});
     ASSERT_TRUE(run.finished) << "the editor did not end";
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(toldFailedWrite(run, app.file(paths::slotFile(1)))) << run.standardError.toStdString();
+    EXPECT_TRUE(run.standardError.contains(failedWriteLine(app.file(paths::slotFile(1))))) << run.standardError.toStdString();
     EXPECT_TRUE(app.read(paths::slotFile(1)) == earthOnlyRecord());
     EXPECT_FALSE(app.exists(paths::kTitleText)) << "the first failure ends the saving";
 }
@@ -117,7 +112,7 @@ TEST(TerminationSignal, FileSizeLimitIsAFailedWrite)
     const ProgramEnd run = waitForEnd(editor);
     ASSERT_TRUE(run.finished) << "the editor did not end by itself";
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(toldFailedWrite(run, app.file(paths::slotFile(1)))) << run.standardError.toStdString();
+    EXPECT_TRUE(run.standardError.contains(failedWriteLine(app.file(paths::slotFile(1))))) << run.standardError.toStdString();
     EXPECT_TRUE(app.read(paths::slotFile(1)) == earthOnlyRecord());
     EXPECT_EQ(app.entries("ETAPY"), QStringList{"QETAP.1"});
 }
