@@ -36,6 +36,8 @@ TEST(ClosedStreams, TheWindowShowsAndTheEditorSaves)
                     ::close(fd);
             }));
             EXPECT_FALSE(x.waitForWindow(editor.processId(), "^Tesma Rorevederir").isEmpty()) << "no window came";
+            // The window shows before the editor takes over the signal.
+            ASSERT_TRUE(waitUntilCatching(editor.processId(), signalBit(SIGTERM)));
             EXPECT_TRUE(sendSignal(editor, SIGTERM));
             const ProgramEnd run = waitForEnd(editor);
             ASSERT_TRUE(run.finished) << "the editor did not end";
